@@ -400,8 +400,10 @@ void CSwList::OnQuote(const CQuoteMsg& msg)
             if (row->MarksOn)
                 row->Marks[CSwRow::kAsk] = duration;
         }
+        // The top ten marks new highs and lows only without finite marks; the stock watch also for
+        // the symbols its finite marks cover.
         const bool hiLowMarks = m_S.HiliteHiLow && m_S.HiliteType != 1 &&
-                                (!m_S.FiniteHilite || m_S.HiliteAll || m_S.HiliteSyms.count(row->SymbolKey));
+                                (!m_S.FiniteHilite || (!m_S.TopTenCells && (m_S.HiliteAll || m_S.HiliteSyms.count(row->SymbolKey))));
         const bool high = (f & 0x10) != 0, low = (f & 0x20) != 0, open = (f & 0x08) != 0;
         if (high && hiLowMarks)
             row->Marks[CSwRow::kHigh] = std::max(m_S.HiliteDuration, 5);
@@ -753,7 +755,7 @@ int CSwList::InsertSpreadRow(const std::string& name, int index)
 }
 
 bool CSwList::DropSymbols(const std::vector<std::string>& symbols, const std::vector<std::string>& names,
-                          std::vector<std::string>* added)
+                          std::vector<std::string>* added, std::vector<std::string>* addedNames)
 {
     const int max = SwReadMaxStocks();
     const std::size_t n = std::max(symbols.size(), names.size());
@@ -781,6 +783,8 @@ bool CSwList::DropSymbols(const std::vector<std::string>& symbols, const std::ve
             RequestSymbol(text, true);
         if (added)
             added->push_back(text);
+        if (addedNames)
+            addedNames->push_back(name);
     }
     return true;
 }

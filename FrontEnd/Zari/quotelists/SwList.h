@@ -148,8 +148,9 @@ public:
     void ClearAlerts(const std::vector<int>& rows);
     // Symbols dropped from another window: pairs of symbol and name (the name stands in for an
     // empty symbol), appended and subscribed until MaxStocks; false when the limit stopped them.
+    // `added` gets each added row's text, `addedNames` the name of its pair.
     bool DropSymbols(const std::vector<std::string>& symbols, const std::vector<std::string>& names,
-                     std::vector<std::string>* added = nullptr);
+                     std::vector<std::string>* added = nullptr, std::vector<std::string>* addedNames = nullptr);
 
     void RebuildKeyMaps();
     void RenumberRows();

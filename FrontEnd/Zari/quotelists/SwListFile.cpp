@@ -84,8 +84,9 @@ bool SwSaveIfChanged(const SwSaveQuestion& q)
     const int a = q.ask(false);
     if (a == kCancel && q.cancelAllowed)
         return false;
+    // A Yes goes on whether or not a name is then chosen: the question was answered.
     if (a == kYes)
-        return q.saveAs();
+        q.saveAs();
     return true;
 }
 

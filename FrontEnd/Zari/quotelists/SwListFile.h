@@ -20,8 +20,8 @@ std::string SwFileName(const std::string& path);
 
 // The question before a changed list is replaced or closed. `ask` shows the question (with or
 // without a file name) and answers 6 (Yes), 7 (No) or 2 (Cancel); `save` saves to the path;
-// `saveAs` runs the save dialog and answers whether the list was saved. False: the caller stops.
-// A Yes whose save dialog is then cancelled stops the caller too, so nothing unsaved is lost.
+// `saveAs` runs the save dialog and answers whether the list was saved. False: the caller stops,
+// which only Cancel on the question does; a Yes whose save dialog is then cancelled goes on.
 struct SwSaveQuestion {
     bool changed = false;
     std::string path;

@@ -29,6 +29,7 @@
 #include "platform/ui/MessageBox.h"
 
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QKeyEvent>
 #include <QDialog>
 #include <QFileDialog>
@@ -552,7 +553,48 @@ bool CStockWatchFrame::eventFilter(QObject* o, QEvent* e)
             return true;
         }
     }
+    if (o == m_pView->viewport() && e->type() == QEvent::MouseButtonRelease) {
+        const auto* m = static_cast<QMouseEvent*>(e);
+        const int x = m_pView->ColumnX(12);
+        if (m->button() == Qt::LeftButton && x >= 0 && m->position().x() >= x &&
+            m->position().x() < x + m_pView->Header()->sectionSize(12))
+            OnIndicatorClick(m_pView->RowAt(m->position().toPoint()), static_cast<int>(m->position().x()) - x);
+    }
     return CBaseFrame::eventFilter(o, e);
+}
+
+void CStockWatchFrame::OnIndicatorClick(int row, int xInCell)
+{
+    CSwRow* r = m_pList->Row(row);
+    if (!r || !r->IsQuoteRow() || !r->Quote)
+        return;
+    // The cell's 14-pixel slots: the news mark first, then the alert mark, as they are drawn.
+    const bool inNews = r->News && xInCell < 14;
+    const int alertAt = r->News ? 14 : 0;
+    const bool inAlert = r->Alert && xInCell >= alertAt && xInCell < alertAt + 14;
+    if (inNews) {
+        r->News = false;
+        m_Services.OpenFor(ID_OPEN_NEWS, r->Symbol, r->Quote->Instrument);
+    } else if (inAlert) {
+        if (m_Services.ManagerMode())
+            return;
+        r->Alert = false;
+        m_Services.OpenFor(ID_OPEN_ALERTS, r->Symbol, r->Quote->Instrument);
+    } else if (r->OpeningInd || r->EventKind || r->BuySellInd || r->DayInd) {
+        // Every indication group shown is marked as seen (all its bits set).
+        if (r->OpeningInd)
+            r->OpeningInd = 3;
+        if (r->EventKind)
+            r->EventKind = 7;
+        if (r->BuySellInd)
+            r->BuySellInd = 7;
+        if (r->DayInd)
+            r->DayInd = 7;
+        m_Services.OpenFor(ID_OPEN_MDX, r->Symbol, r->Quote->Instrument);
+    } else {
+        return;
+    }
+    m_pView->RepaintRows({row});
 }
 
 std::string CStockWatchFrame::LinkSymbol() const
@@ -883,9 +925,11 @@ bool CStockWatchFrame::DropText(const std::string& text)
     CDragAndDropInfo info;
     if (!info.DecodeFixString(text) || (info.m_lstFirst.empty() && info.m_lstSecond.empty()))
         return false;
-    std::vector<std::string> added;
-    const bool complete = m_pList->DropSymbols(info.m_lstFirst, info.m_lstSecond, &added);
+    std::vector<std::string> added, names;
+    const bool complete = m_pList->DropSymbols(info.m_lstFirst, info.m_lstSecond, &added, &names);
     RowsMoved();
+    for (std::size_t i = 0; i < added.size(); ++i)
+        m_Services.ReportSymbolAdded(added[i], names[i], m_nLinkGroup);
     if (!added.empty())
         m_pView->ScrollToRow(m_pList->Count() - 1);
     if (!complete)
@@ -1116,8 +1160,7 @@ void CStockWatchFrame::closeEvent(QCloseEvent* e)
         return;
     }
     if (m_bSaveTemplate) {
-        // The close box: the list's changes are offered first; a Yes whose file choice is then
-        // cancelled keeps the window open, so the list is not lost.
+        // The close box: the list's changes are offered first (Yes and No, no Cancel).
         if (!SaveIfChanged(false, true)) {
             e->ignore();
             return;

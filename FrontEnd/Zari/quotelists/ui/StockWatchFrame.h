@@ -42,8 +42,8 @@ public:
         ID_CLOSE_75 = 33124, ID_CLOSE_50 = 33126, ID_CLOSE_25 = 33128, ID_CLOSE_EVERY = 33129,
         ID_CLOSE_LONGS = 33130, ID_CLOSE_SHORTS = 33131, ID_CLOSE_CALLS = 33317, ID_CLOSE_PUTS = 33318,
         ID_BASKET_BUY = 33324, ID_BASKET_SELL = 33325,
-        // Not a menu command: the windows double-click actions 6 and 9 open.
-        ID_OPEN_MINI_OE = 1, ID_OPEN_MDX = 2,
+        // Not menu commands: the windows double-click actions 6 and 9 and the indicator column open.
+        ID_OPEN_MINI_OE = 1, ID_OPEN_MDX = 2, ID_OPEN_NEWS = 3, ID_OPEN_ALERTS = 4,
     };
     explicit CStockWatchFrame(const CStockWatchEnv& env, QWidget* parent = nullptr);
     ~CStockWatchFrame() override;
@@ -89,6 +89,8 @@ public:
     // while the header, which stands in for the title bar, is hidden).
     QMenu* BuildContextMenu();
     void OnDoubleClick(int row, int column = -1);
+    // A left click in the indicator column (12), `xInCell` pixels from its left edge.
+    void OnIndicatorClick(int row, int xInCell);
     // A hotkey command of the table's first or second range; false when no hotkey has it.
     bool OnHotkeyCommand(unsigned id, bool secondRange);
     // An order window for the selected row with a side text id (2709, 2710, 2711).

@@ -62,6 +62,8 @@ public:
     // The close of the symbol's positions, every account, by close code (19 all, 20 long, 21 short,
     // 58 puts, 59 calls): day orders to the symbol's default destination through the order gate.
     virtual void ClosePositions(const std::string& symbol, char instrument, char putCall, int percent, int code) {}
+    // A row added by a drop, told to the automation clients with the window's link group.
+    virtual void ReportSymbolAdded(const std::string& text, const std::string& name, int group) {}
     // The application's symbol-first setting: a caption names the symbol before the company.
     virtual bool SymbolFirst() const { return false; }
     // The application's cancel and close confirmations.

@@ -515,6 +515,11 @@ void CTopTenFrame::OnDoubleClick(int row, int column)
     case 2: RunCommand(ID_SEND_ALL); break;
     case 3: if (quoted) m_Services.OpenFor(32775, r->SymbolKey, instrument); break;
     case 4: if (quoted) m_Services.OpenFor(32797, r->SymbolKey, instrument); break;
+    // The compact order window has no option or futures form: those open as a Level 1 request would.
+    case 5:
+        if (quoted)
+            m_Services.OpenFor(instrument == 'O' || instrument == 'F' ? 32775 : ID_OPEN_MINI_OE, r->SymbolKey, instrument);
+        break;
     case 6:
     case 7:
         if (quoted) {
@@ -522,6 +527,7 @@ void CTopTenFrame::OnDoubleClick(int row, int column)
             m_Services.OpenFor(m_Settings.DoubleClkAct == 6 ? 32817 : 33394, sym, instrument);
         }
         break;
+    case 8: if (quoted) m_Services.OpenFor(ID_OPEN_MDX, r->SymbolKey, instrument); break;
     case 9: {
         if (!quoted)
             break;
@@ -606,6 +612,7 @@ bool CTopTenFrame::RunCommand(unsigned id)
         CTtSettingsDlg::Values v;
         v.Settings = m_Settings;
         v.LocalPrec = m_nLocalPrec;
+        v.ListOe = m_Services.ListOrderEntry();
         for (int own = 0; own < 31; ++own) {
             const int sw = kToStockWatch[own];
             v.Titles.push_back(own == 19 ? "Spread" : m_Services.ResText(kTitleIds[own], ""));

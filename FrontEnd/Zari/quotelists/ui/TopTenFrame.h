@@ -45,7 +45,7 @@ public:
         ID_ORDER_BUY = 32901, ID_ORDER_SELL = 32902, ID_ORDER_SHORT = 32903, ID_PRINT = 57607,
         ID_PRINT_DIRECT = 57608, ID_PRINT_PREVIEW = 57609,
         // Not menu commands: the windows a click on the indicator column opens.
-        ID_OPEN_NEWS = 3, ID_OPEN_ALERTS = 4, ID_OPEN_MDX = 2,
+        ID_OPEN_NEWS = 3, ID_OPEN_ALERTS = 4, ID_OPEN_MDX = 2, ID_OPEN_MINI_OE = 1,
     };
     // The fifteen list commands: kinds 0-4 of the US, Brazilian and Canadian markets.
     static constexpr unsigned kListCommands[3][5] = {{32960, 33069, 33049, 33002, 33028},

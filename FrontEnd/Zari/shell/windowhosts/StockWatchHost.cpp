@@ -174,8 +174,8 @@ public:
         case 33394: opener.OpenStockChart(false, symbol); break;
         case tvl::quotelists::CStockWatchFrame::ID_OPEN_MINI_OE: opener.OpenMiniOe(symbol, ""); break;
         case tvl::quotelists::CStockWatchFrame::ID_OPEN_MDX: opener.OpenMdx(symbol); break;
-        case tvl::quotelists::CTopTenFrame::ID_OPEN_NEWS: opener.OpenNews(symbol); break;
-        case tvl::quotelists::CTopTenFrame::ID_OPEN_ALERTS: opener.OpenAlerts(false); break;
+        case tvl::quotelists::CStockWatchFrame::ID_OPEN_NEWS: opener.OpenNews(symbol); break;
+        case tvl::quotelists::CStockWatchFrame::ID_OPEN_ALERTS: opener.OpenAlerts(false); break;
         default: break;
         }
     }
@@ -241,6 +241,10 @@ public:
             rule.closeOnDoubleClick = g->QtyIsClose;
         }
         return rule;
+    }
+    void ReportSymbolAdded(const std::string& text, const std::string& name, int group) override
+    {
+        m_Global.Frames().PostSymbolEvent(group, text, name);
     }
     bool IsFuturesSymbol(const std::string& symbol) const override { return m_Global.IsFuturesSymbol(symbol, false); }
     void CancelOrders(const std::string& symbol, int mode, char instrument) override

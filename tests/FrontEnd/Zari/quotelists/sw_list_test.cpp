@@ -178,6 +178,25 @@ TEST_F(SwListTest, APushFormatsOnlyTheTextsItsFlagsTouch)
     EXPECT_FALSE(list.Row(0)->GetText(CSwRow::tHigh).empty());
 }
 
+// The top ten counts a new high or low down only while its finite marks are off.
+TEST_F(SwListTest, TheTopTenMarksNewHighsAndLowsOnlyWithoutFiniteMarks)
+{
+    s.TopTenCells = true;
+    s.HiliteHiLow = true;
+    Rows({"IBM"});
+    for (bool finite : {true, false}) {
+        SCOPED_TRACE(finite ? "finite marks on" : "finite marks off");
+        s.FiniteHilite = finite;
+        list.Row(0)->Marks.fill(0);
+        CQuoteMsg m;
+        m.Sym = "IBM";
+        m.PriceFlags = CQuoteMsg::kHigh | CQuoteMsg::kLow;
+        list.OnQuote(m);
+        EXPECT_EQ(list.Row(0)->Marks[CSwRow::kHigh], finite ? 0 : 5);
+        EXPECT_EQ(list.Row(0)->Marks[CSwRow::kLow], finite ? 0 : 5);
+    }
+}
+
 TEST_F(SwListTest, DurationZeroLeavesTickMarksOffAndAnAlertWithoutDurationStays)
 {
     s.FiniteHilite = true;

@@ -53,7 +53,7 @@ TEST(SwListFileTest, SaveQuestionAnswers)
         {"file, without asking saves", true, "a.lst", false, false, false, yes, true, true, false, true, false},
         {"no file, empty list", true, "", true, true, true, yes, true, true, false, false, false},
         {"no file, yes and saved", true, "", false, true, true, yes, true, true, true, false, true},
-        {"no file, yes then the dialog cancelled stops", true, "", false, true, true, yes, false, false, true, false, true},
+        {"no file, yes then the dialog cancelled goes on", true, "", false, true, true, yes, false, true, true, false, true},
         {"no file, no", true, "", false, true, true, no, true, true, true, false, false},
     };
     for (const Case& c : cases) {

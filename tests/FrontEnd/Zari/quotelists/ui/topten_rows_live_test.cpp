@@ -1,14 +1,18 @@
-// Several rows of Zari's top-ten window at once, against the test server: the drag carries every
-// selected symbol, and with list order entry on a Buy opens the prepared-order list of them all.
+// Rows of Zari's top-ten window against the test server: the drag carries every selected symbol,
+// with list order entry on a Buy opens the prepared-order list of them all, a double click its window.
 #include "FrontEnd/Zari/desk/loe/ui/LoeFrame.h"
 #include "FrontEnd/Zari/desk/loe/ui/LoeView.h"
 #include "FrontEnd/Zari/quoterow/model/SwRow.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchView.h"
 #include "FrontEnd/Zari/quotelists/ui/TopTenFrame.h"
+#include "FrontEnd/Zari/quotelists/ui/TtSettingsDlg.h"
 #include "gui/payload/DragAndDropInfo.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
+#include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -52,6 +56,18 @@ struct TopTenRowsLive : tvltest::LiveZariTest {
         for (int i : {2, 3})
             QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::ControlModifier, v->RowRect(i).center());
         return tt;
+    }
+};
+
+// A double click on a quoted row opens the window its DoubleClkAct names (the parameter: the
+// action and the window kind it opens).
+struct TopTenDoubleClickLive : TopTenRowsLive, ::testing::WithParamInterface<std::pair<int, int>> {
+    void SetUp() override
+    {
+        for (const char* file : {".\\$TvlDef.ini", ".\\$TvlLast.ini"})
+            for (const char* section : {"TopTen-0", "TopTen-1"})
+                WritePrivateProfileString(section, "DoubleClkAct", std::to_string(GetParam().first).c_str(), file);
+        TopTenRowsLive::SetUp();
     }
 };
 
@@ -106,4 +122,52 @@ TEST_F(TopTenRowsLive, BuyWithThreeSelectedRowsOpensThePreparedOrderListOfThem)
     std::sort(want.begin(), want.end());
     EXPECT_EQ(shown, want);
     EXPECT_FALSE(tvltest::SaveScreenshot(loe, "topten_rows_loe").empty());
+}
+
+TEST_P(TopTenDoubleClickLive, ADoubleClickOnAQuotedRowOpensTheActionsWindow)
+{
+    CTopTenFrame* tt = OpenWithThreeSelected();
+    ASSERT_NE(tt, nullptr) << "no quoted ranking";
+    ASSERT_EQ(tt->Settings().DoubleClkAct, GetParam().first);
+    auto* v = tt->View();
+    QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, v->RowRect(1).center());
+    const auto opened = [&] {
+        for (CBaseFrame* f : global.m_FrameList)
+            if (f && f->GetWindowKind() == GetParam().second)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(tvltest::PumpLive(opened, 5000)) << "action " << GetParam().first << " opened no window of kind "
+                                                 << GetParam().second;
+}
+
+// 5: the compact order window (kind 124); 8: the imbalance list (kind 122).
+INSTANTIATE_TEST_SUITE_P(Actions, TopTenDoubleClickLive, ::testing::Values(std::pair{5, 124}, std::pair{8, 122}));
+
+// With list order entry on, the settings dialog offers double-click action 9 (the order window)
+// and shows a stored 9 as chosen.
+struct TopTenListOeSettingsLive : TopTenRowsLive {
+    void SetUp() override
+    {
+        for (const char* file : {".\\$TvlDef.ini", ".\\$TvlLast.ini"})
+            for (const char* section : {"TopTen-0", "TopTen-1"})
+                WritePrivateProfileString(section, "DoubleClkAct", "9", file);
+        TopTenRowsLive::SetUp();
+    }
+};
+
+TEST_F(TopTenListOeSettingsLive, TheSettingsOfferTheOrderWindowActionWhileListOrderEntryIsOn)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32854));
+    CTopTenFrame* tt = nullptr;
+    ASSERT_TRUE(tvltest::PumpLive([&] { return (tt = tvltest::OpenFrameOf<CTopTenFrame>(global)) != nullptr; }));
+    ASSERT_EQ(tt->Settings().DoubleClkAct, 9);
+    ASSERT_TRUE(tt->RunCommand(CTopTenFrame::ID_SETTINGS));
+    tvl::quotelists::CTtSettingsDlg* dlg = nullptr;
+    ASSERT_TRUE(tvltest::PumpLive([&] { return (dlg = tt->findChild<tvl::quotelists::CTtSettingsDlg*>()) != nullptr; }, 3000));
+    auto* actions = FindCtrlAs<QComboBox>(dlg, 1130);
+    ASSERT_NE(actions, nullptr);
+    EXPECT_EQ(actions->count(), 10) << "actions 0-8 and the order window";
+    EXPECT_EQ(actions->currentIndex(), 9);
+    dlg->reject();
 }
