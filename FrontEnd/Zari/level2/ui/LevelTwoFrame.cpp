@@ -98,6 +98,7 @@ CLevelTwoFrame::CLevelTwoFrame(const CLevelTwoEnv& env, const std::string& symbo
     view_->Book().options = env_.options;
     if (env_.global != nullptr && env_.settingsHost != nullptr)
         st.Load(m_strSection, env_.settingsFile, true, -1, *env_.global, *env_.settingsHost);
+    TakeSizeOptions();
     m_nLinkGroup = st.LinkGroup;
     m_bFocusWnd = st.FocusWnd;
     m_bTabStop = st.Tabstop;
@@ -160,6 +161,17 @@ CLevelTwoFrame::~CLevelTwoFrame() {
     // The bars point into the rules and the host: they go first.
     delete entry_;
     delete openOrders_;
+}
+
+bool CLevelTwoFrame::TakeSizeOptions() {
+    if (env_.global == nullptr)
+        return false;
+    L2CellContext& cells = view_->CellContext();
+    const bool lots = env_.global->L2SizeHundreds, down = env_.global->RoundMixedLots;
+    const bool changed = cells.roundLots != lots || cells.roundDown != down;
+    cells.roundLots = lots;
+    cells.roundDown = down;
+    return changed;
 }
 
 bool CLevelTwoFrame::Permitted(int source) const {
@@ -346,6 +358,8 @@ void CLevelTwoFrame::OnSettingsChanged(int mask, int) {
         view_->Settings().Load(m_strSection, env_.settingsFile, false, mask, *env_.global, *env_.settingsHost);
     view_->Book().SetSelected(nullptr);
     view_->ApplyColors();
+    if (TakeSizeOptions())
+        view_->FullRedraw();
     if (env_.global != nullptr)
         SetSymbolCompletion(levelOne_->SymbolBox(), env_.global->SymAutoComplete);
     const std::string symbol = view_->Symbol();

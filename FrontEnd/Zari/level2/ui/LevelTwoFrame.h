@@ -243,6 +243,9 @@ private:
     void OnOrderUpdate(const COrderUpdateMsg& order);
     void RefreshLevelOne();
     bool Permitted(int source) const;
+    // The book's size cells take the store's Level 2 size options (sizes in round lots, mixed lots
+    // rounded down); true when they changed.
+    bool TakeSizeOptions();
     void ShowStatus(const std::optional<tvl::core::StatusLine>& line);
     void OnPositionMsg(const std::string& sym, const std::string& acct, long long quantity);
     void OnAlert(const CAlert2Msg& alert);

@@ -372,3 +372,35 @@ TEST_F(FrameTest, SettingsRoundTripThroughTheFrame) {
     again->StartUp();  // no symbol given: the saved one
     EXPECT_EQ(again->Symbol(), "IBM");
 }
+
+// The size cells follow the store's two Level 2 size options: sizes in round lots (a mixed lot in
+// full with a star) and mixed lots rounded down; a settings change redraws them.
+TEST_F(FrameTest, SizeCellsFollowTheStoreRoundLotOptions) {
+    global.L2SizeHundreds = true;
+    global.RoundMixedLots = false;
+    auto f = Open("IBM");
+    f->resize(460, 420);
+    f->show();
+    f->OnSubscribedData(Book("IBM", 'S', "ARCA", 10.02, 250).get(), nullptr);
+    f->OnSubscribedData(Book("IBM", 'S', "NSDQ", 10.03, 300).get(), nullptr);
+    f->OnFastTick();
+    CGridCtrl* asks = f->View()->Grid(Side::Ask);
+    const int first = asks->GetFixedRowCount(), col = f->View()->AskColumnIndex(CLevelTwoView::kSize);
+    auto sizes = [&] {
+        QApplication::processEvents();
+        asks->grab();
+        return std::vector<std::string>{asks->GetItemText(first, col), asks->GetItemText(first + 1, col)};
+    };
+    EXPECT_EQ(sizes(), (std::vector<std::string>{"250*", "3"}));
+    struct Case {
+        bool lots, down;
+        std::vector<std::string> shown;
+    };
+    for (const Case& c : {Case{true, true, {"2", "3"}}, Case{false, true, {"200", "300"}}, Case{false, false, {"250", "300"}}}) {
+        global.L2SizeHundreds = c.lots;
+        global.RoundMixedLots = c.down;
+        f->OnSettingsChanged(0, 0);
+        f->OnFastTick();
+        EXPECT_EQ(sizes(), c.shown) << c.lots << c.down;
+    }
+}
