@@ -56,6 +56,8 @@ public:
         bool CLevelTwoSettings::*flag;
     };
     static const EcnBook kEcnBooks[7];
+    // The window menu's exit of the application (the main window's command).
+    static constexpr int kExitApplication = 57665;
 
     CLevelTwoFrame(const CLevelTwoEnv& env, const std::string& symbol, int instance, QWidget* parent = nullptr);
     ~CLevelTwoFrame() override;
