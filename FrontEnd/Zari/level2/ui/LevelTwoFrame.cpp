@@ -354,8 +354,16 @@ void CLevelTwoFrame::OnOrderUpdate(const COrderUpdateMsg& o) {
 }
 
 void CLevelTwoFrame::OnSettingsChanged(int mask, int) {
+    // The order entry's global options in place: the rules, the sender and the bars read them
+    // through the window's copy.
+    if (env_.oeGlobals)
+        env_.oe = env_.oeGlobals();
     if (env_.global != nullptr && env_.settingsHost != nullptr)
         view_->Settings().Load(m_strSection, env_.settingsFile, false, mask, *env_.global, *env_.settingsHost);
+    entry_->FillDestinations();
+    entry_->FillPriceTypes();
+    entry_->FillTifs();
+    entry_->ArrangeSideButtons();
     view_->Book().SetSelected(nullptr);
     view_->ApplyColors();
     if (TakeSizeOptions())

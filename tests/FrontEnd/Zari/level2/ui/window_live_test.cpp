@@ -404,6 +404,30 @@ TEST_F(LevelTwoWindowLive, BookModesResubscribeAndNameTheCaptionWithTheExemptBut
     EXPECT_EQ(modeItems(), (Items{{false, false}, {false, false}, {false, false}, {true, true}}));
 }
 
+// The order entry's global options changed in the settings reach a window already open: the
+// Cover and Exempt buttons come with the exempt option and the buy side moves to the left.
+TEST_F(LevelTwoWindowLive, ChangedOrderEntryOptionsReachAnOpenWindow)
+{
+    global.GlobalSettings()->ExemptBtn = false;
+    global.GlobalSettings()->BuyOnLeft = false;
+    CLevelTwoFrame* l2 = OpenLevelTwo("MSFT");
+    ASSERT_NE(l2, nullptr) << "the Level 2 window did not open with a book";
+    auto button = [&](int id) { return l2->EntryBar()->SideButtonWidget(id); };
+    EXPECT_FALSE(button(1550) != nullptr && button(1550)->isVisible());
+    EXPECT_GT(button(tvl::level2::kBuyBtn)->x(), button(tvl::level2::kSellBtn)->x());
+
+    global.GlobalSettings()->ExemptBtn = true;
+    global.GlobalSettings()->BuyOnLeft = true;
+    global.Frames().BroadcastSettingsChanged(0, 0);
+    PumpLive([] { return false; }, 200);
+    for (int id : {1219, 1220, 1331, 1550, 1551})
+        EXPECT_TRUE(button(id) != nullptr && button(id)->isVisible()) << id;
+    // Cover, Buy, Sell, Short, Exempt from the left.
+    EXPECT_LT(button(1550)->x(), button(tvl::level2::kBuyBtn)->x());
+    EXPECT_LT(button(tvl::level2::kBuyBtn)->x(), button(tvl::level2::kSellBtn)->x());
+    EXPECT_LT(button(tvl::level2::kShortBtn)->x(), button(1551)->x());
+}
+
 // A saved layout writes the window's own numbered section; loading it closes the window and opens
 // it again from that section with the symbol and the bars it had.
 TEST_F(LevelTwoWindowLive, SavedLayoutReopensTheWindowWithItsSettings)
