@@ -3,6 +3,7 @@
 // form's order, and a side that names no side is refused before anything reaches the server.
 #include "FrontEnd/Zari/level1/mini/ui/MiniOeFrame.h"
 #include "FrontEnd/Zari/level1/mini/ui/MiniOeView.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "gui/format/ResText.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
@@ -223,4 +224,21 @@ TEST_F(MiniPermissionLive, TheQuoteOfAFeedTheStationLacksIsNotShown)
     for (int id : {1024, 1025, 1028, 1029})
         EXPECT_EQ(mini->View()->QuoteLabel(id)->text().toStdString(), "0") << "field " << id;
     tvltest::SaveScreenshot(mini, "minioe_quote_not_permitted");
+}
+
+// A default quantity changed in the settings and passed on to the open windows reaches the open
+// mini window: the broadcast's mask names the quantity to open, and the window takes the store's
+// new value for its flat symbol.
+TEST_F(MiniFieldsLive, AChangedDefaultQuantityReachesTheOpenWindow)
+{
+    LoadMsft();
+    QLineEdit* qty = Box(1154);
+    ASSERT_NE(qty, nullptr);
+    const int before = global.GlobalSettings()->QtyToOpen;
+    EXPECT_EQ(qty->text().toStdString(), std::to_string(before));
+    global.GlobalSettings()->QtyToOpen = before + 600;
+    // As the settings sheet's OK passes on the changed defaults: the mask of the quantity to open.
+    global.Frames().BroadcastSettingsChanged(0x1, 0);
+    EXPECT_TRUE(PumpLive([&] { return qty->text().toStdString() == std::to_string(before + 600); }))
+        << "the quantity field shows " << qty->text().toStdString();
 }
