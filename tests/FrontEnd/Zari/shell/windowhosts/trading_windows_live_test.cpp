@@ -453,3 +453,29 @@ TEST_F(TradingWindows, CardedTradeEntryAsksOnceTheSettingsTurnItsConfirmationOn)
     PumpLive([] { return false; }, 500);
     EXPECT_EQ(cte->Replies().Accepted, 0);
 }
+
+// A default quantity changed in the settings and passed on to the open windows reaches an open
+// Level 1 window: the broadcast's mask names the quantity to open, and the window takes the
+// store's new value for its flat symbol.
+TEST_F(TradingWindows, LevelOneTakesAChangedDefaultQuantityOfTheSettings)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32775)) << "no enabled Level 1 command in the menus";
+    auto* l1 = OpenFrameOf<CLevelOneFrame>(global);
+    ASSERT_NE(l1, nullptr) << "the Level 1 window did not open";
+    TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "MSFT");
+    ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote != nullptr; })) << "no quote reply reached the window";
+    auto qtyText = [&] {
+        QWidget* w = l1->FieldControl(L1Field::Qty);
+        if (auto* box = qobject_cast<QComboBox*>(w))
+            return box->currentText().toStdString();
+        auto* edit = qobject_cast<QLineEdit*>(w);
+        return edit ? edit->text().toStdString() : std::string();
+    };
+    const int before = global.GlobalSettings()->QtyToOpen;
+    ASSERT_TRUE(PumpLive([&] { return qtyText() == std::to_string(before); }, 3000)) << qtyText();
+    global.GlobalSettings()->QtyToOpen = before + 600;
+    // As the settings sheet's OK passes on the changed defaults: the mask of the quantity to open.
+    global.Frames().BroadcastSettingsChanged(0x1, 0);
+    EXPECT_TRUE(PumpLive([&] { return qtyText() == std::to_string(before + 600); }))
+        << "the quantity field shows " << qtyText();
+}
