@@ -201,10 +201,22 @@ void CLevelTwoFrame::Subscribe(const std::string& text, bool on, bool books) {
     feed.SubscribeLevelOne(this, root, {}, on);
     if (books) {
         const bool ent24 = feed.HasQuoteEntitlement(24);
+        // The eSignal quote mode asks the depth of its own books.
+        const bool eSignal = env_.global != nullptr && env_.global->ESignalQuotes;
         if (IsBrazil(symbol)) {
             feed.SubscribeBook(this, root, "-BOOKBMFB-", "BMFB", 4, on);
         } else {
-            if (!on || st.ShowLevel2) {
+            if ((!on || st.ShowLevel2) && eSignal) {
+                if (IsInternational(symbol)) {
+                    // The market's own book: "-BOOK" with the two-letter suffix.
+                    const std::string market = symbol.substr(symbol.size() - 2);
+                    feed.SubscribeBook(this, root, "-BOOK" + market + "-", market, 0, on);
+                } else {
+                    feed.SubscribeLevelTwo(this, root, on, 0);
+                    feed.SubscribeLevelTwo(this, root, on, 4);
+                    feed.SubscribeBook(this, root, "-TOTALVIEW-", "NSDQ", 0, on);
+                }
+            } else if (!on || st.ShowLevel2) {
                 feed.SubscribeLevelTwo(this, root, on, ent24 ? 4 : 0);
                 if (root.size() > 3 && EndsWith(root, ".TV")) {
                     const std::string twin = root.substr(0, root.size() - 1) + "O";
@@ -215,6 +227,8 @@ void CLevelTwoFrame::Subscribe(const std::string& text, bool on, bool books) {
             if (!IsInternational(symbol))
                 for (const EcnBook& b : kEcnBooks) {
                     const bool totalView = std::string(b.object) == "-TOTALVIEW-";
+                    if (totalView && eSignal)
+                        continue;  // asked with the eSignal requests above
                     const bool wanted = totalView ? (st.TotalView && ent24) : st.*b.flag;
                     if (!on || wanted)
                         feed.SubscribeBook(this, root, b.object, b.origin, st.EntireBook ? 0 : 1, on);

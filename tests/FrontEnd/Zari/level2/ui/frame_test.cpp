@@ -404,3 +404,22 @@ TEST_F(FrameTest, SizeCellsFollowTheStoreRoundLotOptions) {
         EXPECT_EQ(sizes(), c.shown) << c.lots << c.down;
     }
 }
+
+// In the eSignal quote mode the window asks the depth of that feed: two participant requests (the
+// second with special instruction 4) and the total-view book for a US symbol, without the
+// entitlement the plain mode needs; only the market's own book for an international symbol.
+TEST_F(FrameTest, TheESignalQuoteModeAsksItsOwnBooks)
+{
+    global.ESignalQuotes = true;
+    auto f = Open("IBM");
+    auto count = [&](const std::string& call) { return std::count(feed.calls.begin(), feed.calls.end(), call); };
+    EXPECT_EQ(count("+L2 IBM 0"), 1);
+    EXPECT_EQ(count("+L2 IBM 4"), 1);
+    EXPECT_EQ(count("+-TOTALVIEW- NSDQ IBM 0"), 1);
+    EXPECT_EQ(count("+-BOOKARCA- ARB IBM 0"), 1) << "the exchange books as in the plain mode";
+    feed.calls.clear();
+    f->ChangeSymbol("BP.LN", false);
+    EXPECT_EQ(count("+-BOOKLN- LN BP.LN 0"), 1);
+    EXPECT_EQ(std::count_if(feed.calls.begin(), feed.calls.end(), [](auto& c) { return c.rfind("+", 0) == 0; }), 2)
+        << "the quote and the market's book only";
+}
