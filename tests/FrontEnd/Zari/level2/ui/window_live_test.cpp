@@ -15,6 +15,7 @@
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "msg/orders/OrderUpdateItem.h"
+#include "msg/station/StationConfigMsg.h"
 #include "gui/format/NumberFormat.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Profile.h"
@@ -426,6 +427,22 @@ TEST_F(LevelTwoWindowLive, ChangedOrderEntryOptionsReachAnOpenWindow)
     EXPECT_LT(button(1550)->x(), button(tvl::level2::kBuyBtn)->x());
     EXPECT_LT(button(tvl::level2::kBuyBtn)->x(), button(tvl::level2::kSellBtn)->x());
     EXPECT_LT(button(tvl::level2::kShortBtn)->x(), button(1551)->x());
+}
+
+// The station's fourth flag word reaches the book's rules (duplicate exchange rows, the books that
+// uncross) of a window opened from the menu, and a new station configuration brings it again.
+TEST_F(LevelTwoWindowLive, TheStationsFourthFlagWordReachesTheBook)
+{
+    const std::uint32_t kept = global.m_StationCfg.Features[3];
+    global.m_StationCfg.Features[3] = kept | 0x40000u;
+    CLevelTwoFrame* l2 = OpenLevelTwo("MSFT");
+    ASSERT_NE(l2, nullptr) << "the Level 2 window did not open with a book";
+    EXPECT_NE(l2->View()->Book().options.stationFlags4 & 0x40000u, 0u);
+    global.m_StationCfg.Features[3] = kept & ~0x40000u;
+    CStationConfigMsg config;
+    l2->OnSubscribedData(&config, nullptr);
+    EXPECT_EQ(l2->View()->Book().options.stationFlags4 & 0x40000u, 0u);
+    global.m_StationCfg.Features[3] = kept;
 }
 
 // A saved layout writes the window's own numbered section; loading it closes the window and opens
