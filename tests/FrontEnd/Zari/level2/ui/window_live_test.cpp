@@ -556,8 +556,15 @@ TEST_F(LevelTwoWindowLive, BookClickTicketAndOpenOrdersBarChangeCancelAndFillOnT
         break;
     }
 
-    // The ticket from the book.
-    const CBidAskRow* best = book.Rows(Side::Bid).front();
+    // The ticket from the book's best bid line on the grid (the station's flags hide an exchange's
+    // book lines where its own quote line stands).
+    const CBidAskRow* best = nullptr;
+    for (const CL2Row& link : l2->View()->Links(Side::Bid))
+        if (link.m_pRow != nullptr) {
+            best = link.m_pRow;
+            break;
+        }
+    ASSERT_NE(best, nullptr) << "the bid grid shows no line";
     const double bestBid = best->PriceValue();
     const QPoint at = LinePoint(l2, Side::Bid, best, tvl::level2::CLevelTwoView::kPrice);
     ASSERT_GE(at.x(), 0) << "the best bid line is not on the grid";
