@@ -63,20 +63,7 @@ CLevelOneFrame::CLevelOneFrame(const CL1FrameServices& services, const CL1Opener
         LoadL1Settings(m_Settings, m_Services.SettingsFile.c_str(), true, 0xFFFFFFFF, m_Services.GlobalDefaults);
     else
         ApplyL1ResetFlags(m_Settings.Defaults, m_Services.GlobalDefaults, 0xFFFFFFFF);
-    CL1OrderOptions& o = m_Settings.Defaults;
-    const CL1OrderOptions& g = m_Services.GlobalDefaults;
-    o.RoundUp = g.RoundUp;
-    o.QtyPerSym = g.QtyPerSym;
-    o.AcctByPos = g.AcctByPos;
-    o.AfterAction = g.AfterAction;
-    o.AfterFocus = g.AfterFocus;
-    o.PosChg = g.PosChg;
-    o.BuyPricePre = g.BuyPricePre;
-    o.SellPricePre = g.SellPricePre;
-    o.BuyIncPre = g.BuyIncPre;
-    o.SellIncPre = g.SellIncPre;
-    o.BuyStpPre = g.BuyStpPre;
-    o.SellStpPre = g.SellStpPre;
+    TakeGlobalOnlyDefaults();
 
     auto* central = new QWidget(this);
     auto* v = new QVBoxLayout(central);
@@ -659,8 +646,30 @@ void CLevelOneFrame::OnQuoteDescription(void* quote)
         m_Services.RequestQuote(m_Row.Symbol, true);
 }
 
-void CLevelOneFrame::OnSettingsChanged(int, int resetFlags)
+void CLevelOneFrame::TakeGlobalOnlyDefaults()
 {
+    CL1OrderOptions& o = m_Settings.Defaults;
+    const CL1OrderOptions& g = m_Services.GlobalDefaults;
+    o.RoundUp = g.RoundUp;
+    o.QtyPerSym = g.QtyPerSym;
+    o.AcctByPos = g.AcctByPos;
+    o.AfterAction = g.AfterAction;
+    o.AfterFocus = g.AfterFocus;
+    o.PosChg = g.PosChg;
+    o.BuyPricePre = g.BuyPricePre;
+    o.SellPricePre = g.SellPricePre;
+    o.BuyIncPre = g.BuyIncPre;
+    o.SellIncPre = g.SellIncPre;
+    o.BuyStpPre = g.BuyStpPre;
+    o.SellStpPre = g.SellStpPre;
+}
+
+void CLevelOneFrame::OnSettingsChanged(int resetFlags, int)
+{
+    if (m_Services.ReadGlobals) {
+        m_Services.ReadGlobals(m_Services);
+        TakeGlobalOnlyDefaults();
+    }
     LoadL1Settings(m_Settings, m_Services.SettingsFile.c_str(), false, static_cast<unsigned>(resetFlags),
                    m_Services.GlobalDefaults);
     ApplyTabOrder();

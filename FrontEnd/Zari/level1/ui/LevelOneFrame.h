@@ -100,6 +100,9 @@ struct CL1FrameServices {
     // Reads the station's market code, good-till-date bit and second stop-type switch into the
     // fields above again (null: they stand as given); run at start and on each station configuration.
     std::function<void(CL1FrameServices&)> ReadStation;
+    // The store's order-entry defaults, key switches, steps and title switches as they stand now,
+    // read again at a settings change (null: the window keeps those it was built with).
+    std::function<void(CL1FrameServices&)> ReadGlobals;
     // The market alert record kept under "%s_%s" of symbol and market code (null or none: no record).
     std::function<const CMdxInfo*(const std::string& key)> FindMarketRecord;
     std::function<int(QDialog*)> RunModal;
@@ -202,7 +205,9 @@ public:
     void OnPriceAlert(void* alert) override;
     void OnBlink() override;
     void SaveSettings(int number) override;
-    void OnSettingsChanged(int number, int resetFlags) override;
+    // A settings change with the reset flags of the order-entry defaults that changed (the
+    // broadcast's first value): the store's values are read again and the flagged defaults taken.
+    void OnSettingsChanged(int resetFlags, int) override;
     // The destination box of the active form from the application's equity destinations, the
     // shown one kept when the new list has it; a new list from the server fills it again.
     // The destination combo for the symbol's market; empty: the symbol field's text.
@@ -303,6 +308,9 @@ protected:
     void SaveWindowPos() override;
 
 private:
+    // The window's defaults that only the store holds (rounding, account by position, after-send,
+    // position change, the pre-open prices), from the services.
+    void TakeGlobalOnlyDefaults();
     bool m_bMenuBarWatched = false;  // the bar's watcher that makes its popups is in place
     void PlaceFromSettings();
     class Host;

@@ -620,11 +620,18 @@ void CL2EntrySender::ApplyTemplate(const CHotKeyRow& r) {
     if (r.Quantity != -3) {
         int qty = 0;
         const bool round = g_.roundUp;
-        if (r.Action == 7 || r.Quantity == -1)
+        // A close action sizes itself from the position whatever its quantity code says.
+        if (r.Action == 7)
             qty = Magnitude(position);
-        else if (r.Action == 8 || r.Quantity == -4)
+        else if (r.Action == 8)
             qty = CGlobalCore::HalveQuantity(Magnitude(position), round);
-        else if (r.Action == 64 || r.Quantity == -5)
+        else if (r.Action == 64)
+            qty = CGlobalCore::QuarterQuantity(Magnitude(position), round);
+        else if (r.Quantity == -1)
+            qty = Magnitude(position);
+        else if (r.Quantity == -4)
+            qty = CGlobalCore::HalveQuantity(Magnitude(position), round);
+        else if (r.Quantity == -5)
             qty = CGlobalCore::QuarterQuantity(Magnitude(position), round);
         else if (r.Quantity == -2)
             qty = rules_.HotkeyQuantity(rules_.SideText(side), symbol, position);

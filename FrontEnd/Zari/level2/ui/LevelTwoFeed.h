@@ -75,6 +75,9 @@ struct CLevelTwoEnv {
     IOrderGate* gate = nullptr;
     IL2OrderHost* orders = nullptr;
     L2OeGlobals oe;
+    // The global order-entry options as the store holds them now, read again at each settings
+    // change (none: they stay as the window was built with them).
+    std::function<L2OeGlobals()> oeGlobals;
     std::function<const CHotKeyTable*()> hotkeys;
     // The shell's desk orders by record id, for the desk bar (none: the bar lists nothing).
     const IL2DeskOrders* deskOrders = nullptr;

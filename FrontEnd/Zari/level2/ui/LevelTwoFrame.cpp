@@ -98,6 +98,7 @@ CLevelTwoFrame::CLevelTwoFrame(const CLevelTwoEnv& env, const std::string& symbo
     view_->Book().options = env_.options;
     if (env_.global != nullptr && env_.settingsHost != nullptr)
         st.Load(m_strSection, env_.settingsFile, true, -1, *env_.global, *env_.settingsHost);
+    TakeSizeOptions();
     m_nLinkGroup = st.LinkGroup;
     m_bFocusWnd = st.FocusWnd;
     m_bTabStop = st.Tabstop;
@@ -162,6 +163,17 @@ CLevelTwoFrame::~CLevelTwoFrame() {
     delete openOrders_;
 }
 
+bool CLevelTwoFrame::TakeSizeOptions() {
+    if (env_.global == nullptr)
+        return false;
+    L2CellContext& cells = view_->CellContext();
+    const bool lots = env_.global->L2SizeHundreds, down = env_.global->RoundMixedLots;
+    const bool changed = cells.roundLots != lots || cells.roundDown != down;
+    cells.roundLots = lots;
+    cells.roundDown = down;
+    return changed;
+}
+
 bool CLevelTwoFrame::Permitted(int source) const {
     return source == 127 || (env_.feed != nullptr && env_.feed->HasQuoteEntitlement(source));
 }
@@ -189,10 +201,22 @@ void CLevelTwoFrame::Subscribe(const std::string& text, bool on, bool books) {
     feed.SubscribeLevelOne(this, root, {}, on);
     if (books) {
         const bool ent24 = feed.HasQuoteEntitlement(24);
+        // The eSignal quote mode asks the depth of its own books.
+        const bool eSignal = env_.global != nullptr && env_.global->ESignalQuotes;
         if (IsBrazil(symbol)) {
             feed.SubscribeBook(this, root, "-BOOKBMFB-", "BMFB", 4, on);
         } else {
-            if (!on || st.ShowLevel2) {
+            if ((!on || st.ShowLevel2) && eSignal) {
+                if (IsInternational(symbol)) {
+                    // The market's own book: "-BOOK" with the two-letter suffix.
+                    const std::string market = symbol.substr(symbol.size() - 2);
+                    feed.SubscribeBook(this, root, "-BOOK" + market + "-", market, 0, on);
+                } else {
+                    feed.SubscribeLevelTwo(this, root, on, 0);
+                    feed.SubscribeLevelTwo(this, root, on, 4);
+                    feed.SubscribeBook(this, root, "-TOTALVIEW-", "NSDQ", 0, on);
+                }
+            } else if (!on || st.ShowLevel2) {
                 feed.SubscribeLevelTwo(this, root, on, ent24 ? 4 : 0);
                 if (root.size() > 3 && EndsWith(root, ".TV")) {
                     const std::string twin = root.substr(0, root.size() - 1) + "O";
@@ -203,6 +227,8 @@ void CLevelTwoFrame::Subscribe(const std::string& text, bool on, bool books) {
             if (!IsInternational(symbol))
                 for (const EcnBook& b : kEcnBooks) {
                     const bool totalView = std::string(b.object) == "-TOTALVIEW-";
+                    if (totalView && eSignal)
+                        continue;  // asked with the eSignal requests above
                     const bool wanted = totalView ? (st.TotalView && ent24) : st.*b.flag;
                     if (!on || wanted)
                         feed.SubscribeBook(this, root, b.object, b.origin, st.EntireBook ? 0 : 1, on);
@@ -347,10 +373,20 @@ void CLevelTwoFrame::OnOrderUpdate(const COrderUpdateMsg& o) {
 }
 
 void CLevelTwoFrame::OnSettingsChanged(int mask, int) {
+    // The order entry's global options in place: the rules, the sender and the bars read them
+    // through the window's copy.
+    if (env_.oeGlobals)
+        env_.oe = env_.oeGlobals();
     if (env_.global != nullptr && env_.settingsHost != nullptr)
         view_->Settings().Load(m_strSection, env_.settingsFile, false, mask, *env_.global, *env_.settingsHost);
+    entry_->FillDestinations();
+    entry_->FillPriceTypes();
+    entry_->FillTifs();
+    entry_->ArrangeSideButtons();
     view_->Book().SetSelected(nullptr);
     view_->ApplyColors();
+    if (TakeSizeOptions())
+        view_->FullRedraw();
     if (env_.global != nullptr)
         SetSymbolCompletion(levelOne_->SymbolBox(), env_.global->SymAutoComplete);
     const std::string symbol = view_->Symbol();

@@ -56,6 +56,8 @@ public:
         bool CLevelTwoSettings::*flag;
     };
     static const EcnBook kEcnBooks[7];
+    // The window menu's exit of the application (the main window's command).
+    static constexpr int kExitApplication = 57665;
 
     CLevelTwoFrame(const CLevelTwoEnv& env, const std::string& symbol, int instance, QWidget* parent = nullptr);
     ~CLevelTwoFrame() override;
@@ -247,6 +249,9 @@ private:
     void OnOrderUpdate(const COrderUpdateMsg& order);
     void RefreshLevelOne();
     bool Permitted(int source) const;
+    // The book's size cells take the store's Level 2 size options (sizes in round lots, mixed lots
+    // rounded down); true when they changed.
+    bool TakeSizeOptions();
     void ShowStatus(const std::optional<tvl::core::StatusLine>& line);
     void OnPositionMsg(const std::string& sym, const std::string& acct, long long quantity);
     void OnAlert(const CAlert2Msg& alert);

@@ -110,6 +110,7 @@ void CLevelTwoFrame::AddWindowMenus(QMenu* menu) {
     AddMenuCommand(window, 2612, CBaseFrame::SC_CLOSE, true);
     menu->addSeparator();
     AddMenuCommand(menu, 2616, 32893, true);
+    AddMenuCommand(menu, 2617, kExitApplication, true);
 }
 
 bool CLevelTwoFrame::BarShown(int command) const {

@@ -428,6 +428,11 @@ bool CLevelTwoFrame::OnCommand(int id) {
         return true;
     case 32862: SaveAsDefault(); return true;
     case 32893: close(); return true;
+    case kExitApplication:
+        // The application's exit is the main window's: it asks and closes every window.
+        if (env_.actions != nullptr)
+            env_.actions->PostMainCommand(kExitApplication);
+        return true;
     case 106: return true;  // the columns size themselves with the grid
     default: return id > 0 && OnFrameCommand(static_cast<unsigned>(id));  // the window framework's
     }

@@ -114,6 +114,11 @@ void CLevelTwoFrame::OnAlert(const CAlert2Msg& a) {
 }
 
 void CLevelTwoFrame::OnStationConfig() {
+    // A new station configuration: its flag words reach the order entry and the book's rules.
+    if (env_.oeGlobals) {
+        env_.oe = env_.oeGlobals();
+        view_->Book().options.stationFlags4 = env_.oe.features4;
+    }
     entry_->FillDestinations();
     entry_->FillPriceTypes();
     entry_->FillTifs();

@@ -41,6 +41,30 @@ struct CFrameCell {
     QPointer<CBaseFrame> Frame;
 };
 
+// The store's confirmation, key switches and steps as they stand now.
+void TakeGlobals(CGlobal& global, CCteFrameServices& s)
+{
+    const CGlobalSettings* g = global.GlobalSettings();
+    if (g == nullptr)
+        return;
+    s.TradeMaintCfrm = g->TradeMaintCfrm;
+    s.EnterXmit = g->EnterXmit;
+    s.EnterXmitSymbol = g->EnterXmitSymbol;
+    s.TransmitKey = g->TransmitKey;
+    s.NumPadQty = g->NumPadQty;
+    s.QuickOeQty = g->QuickOeQty;
+    s.ExactQty = g->ExactQty;
+    s.ShiftThousands = g->ShiftThousands;
+    s.QtyInc = g->QtyInc;
+    s.NumpadPresetQty = [units = g->QtyUnits](int n, bool shifted) {
+        return std::atoi(tvl::frames::PresetQuantityText(n, units, shifted).c_str());
+    };
+    s.PriceInc = g->PriceInc;
+    s.PriceIncLR = g->PriceIncLR;
+    s.PriceIncShift = g->PriceIncShift;
+    s.PriceIncLRShift = g->PriceIncLRShift;
+}
+
 CCteFrameServices MakeServices(CGlobal& global, const std::shared_ptr<CFrameCell>& cell)
 {
     CCteFrameServices s;
@@ -106,24 +130,9 @@ CCteFrameServices MakeServices(CGlobal& global, const std::shared_ptr<CFrameCell
         global.m_StationCfg.IsPermitted(bit, allowed, display);
         return allowed;
     };
-    if (const CGlobalSettings* g = global.GlobalSettings()) {
-        s.TradeMaintCfrm = g->TradeMaintCfrm;
-        s.EnterXmit = g->EnterXmit;
-        s.EnterXmitSymbol = g->EnterXmitSymbol;
-        s.TransmitKey = g->TransmitKey;
-        s.NumPadQty = g->NumPadQty;
-        s.QuickOeQty = g->QuickOeQty;
-        s.ExactQty = g->ExactQty;
-        s.ShiftThousands = g->ShiftThousands;
-        s.QtyInc = g->QtyInc;
-        s.NumpadPresetQty = [units = g->QtyUnits](int n, bool shifted) {
-            return std::atoi(tvl::frames::PresetQuantityText(n, units, shifted).c_str());
-        };
-        s.PriceInc = g->PriceInc;
-        s.PriceIncLR = g->PriceIncLR;
-        s.PriceIncShift = g->PriceIncShift;
-        s.PriceIncLRShift = g->PriceIncLRShift;
-    }
+    TakeGlobals(global, s);
+    // A settings change brings the store's values of the moment into the open window.
+    s.ReadGlobals = [&global](CCteFrameServices& into) { TakeGlobals(global, into); };
     s.ActivateNextWindow = [&global](void* from, bool previous) {
         auto* frame = static_cast<CBaseFrame*>(static_cast<CCardedTeFrame*>(from));
         if (previous)

@@ -199,18 +199,27 @@ public:
             const CGlobalSettings* g = self->m_Global.GlobalSettings();
             return g == nullptr || g->SymAutoComplete;
         };
-        if (const CGlobalSettings* g = m_Global.GlobalSettings()) {
-            s.Steps = {g->PriceInc, g->PriceIncLR, g->PriceIncShift, g->PriceIncLRShift, g->QtyInc};
-            s.GlobalDefaults = GlobalOrderOptions(*g);
-            s.AcctInTitle = g->AcctInTitle;
-            s.SymOnLeft = g->SymOnLeft;
-            s.QuoteFormat.Precision = g->Precision;
-            s.QuoteFormat.MinPrecision = g->MinPrecision;
-            s.QuoteFormat.SizeHundreds = g->SizeHundreds;
-            s.QuoteFormat.ShowLastTick = g->ShowLastTick;
-            s.KeyOptions = LevelOneKeyOptions(*g);
-        }
+        TakeGlobals(s);
+        // A settings change brings the store's values of the moment into the open window.
+        s.ReadGlobals = [self = shared_from_this()](CL1FrameServices& into) { self->TakeGlobals(into); };
         return s;
+    }
+
+    // The store's order-entry defaults, steps, title switches, quote format and key switches.
+    void TakeGlobals(CL1FrameServices& s) const
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        if (g == nullptr)
+            return;
+        s.Steps = {g->PriceInc, g->PriceIncLR, g->PriceIncShift, g->PriceIncLRShift, g->QtyInc};
+        s.GlobalDefaults = GlobalOrderOptions(*g);
+        s.AcctInTitle = g->AcctInTitle;
+        s.SymOnLeft = g->SymOnLeft;
+        s.QuoteFormat.Precision = g->Precision;
+        s.QuoteFormat.MinPrecision = g->MinPrecision;
+        s.QuoteFormat.SizeHundreds = g->SizeHundreds;
+        s.QuoteFormat.ShowLastTick = g->ShowLastTick;
+        s.KeyOptions = LevelOneKeyOptions(*g);
     }
 
     // The station's values the window's lists follow, as they stand now: the market code (the

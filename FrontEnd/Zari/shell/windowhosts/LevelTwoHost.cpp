@@ -223,6 +223,8 @@ CBaseFrame* CreateLiveLevelTwo(CGlobal& global, const tvl::windows::CWindowArgs&
     tvl::level2::CLevelTwoEnv env;
     env.global = global.GlobalSettings();
     env.settingsFile = global.Windows().Layouts().m_strSettingsFile;
+    // The station's fourth flag word decides the duplicate exchange rows and which books uncross.
+    env.options.stationFlags4 = global.m_StationCfg.Features[3];
     QObject* orders = FillLevelTwoOrders(global, env);
     const std::string symbol = args.Symbol == "-" ? std::string() : args.Symbol;
     auto* frame = new CLiveLevelTwoFrame(std::make_unique<CShellLevelTwoFeed>(global),

@@ -372,6 +372,7 @@ QObject* FillLevelTwoOrders(CGlobal& global, tvl::level2::CLevelTwoEnv& env)
     env.gate = orders;
     env.orders = orders;
     env.oe = LevelTwoOeGlobals(global);
+    env.oeGlobals = [&global] { return LevelTwoOeGlobals(global); };
     env.hotkeys = [&global] { return tvl::shell::hosts::EnabledHotKeys(global); };
     if (CGlobalSettings* settings = global.GlobalSettings())
         env.settingsHost = &settings->Host();

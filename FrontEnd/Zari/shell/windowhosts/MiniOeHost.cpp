@@ -78,48 +78,55 @@ public:
         s.ResetOrderAttributes = [self = shared_from_this(), this] { Keys().ResetOrderAttributes(); };
         s.SettingsFile = l1.SettingsFile;
         s.ExitApplication = l1.ExitApplication;
-        s.GlobalDefaults = l1.GlobalDefaults;
-        s.SymOnLeft = l1.SymOnLeft;
-        if (const CGlobalSettings* g = m_Global.GlobalSettings()) {
-            s.Switches.Order.AfterAction = g->L2AfterAction;
-            s.Switches.Order.PosChg = g->L2PosChg;
-            s.Switches.SymAcctChg = g->L2SymAcctChg;
-            s.Switches.AutoTstp = g->AutoTstp;
-            s.Switches.TrailAmt = g->TrailAmt;
-            s.Switches.TrailInc = g->TrailInc;
-            s.Switches.HotkeyLevelOne = g->HotKeysLevelOne;
-            s.Keys.NumPadQty = g->NumPadQty;
-            s.Keys.QuickOeQty = g->QuickOeQty;
-            s.Keys.ExactQty = g->ExactQty;
-            s.Keys.ShiftThousands = g->ShiftThousands;
-            s.Keys.AlphaSym = g->AlphaSym;
-            s.Keys.TransmitKey = g->TransmitKey;
-            s.Keys.EnterXmit = g->EnterXmit;
-            s.Keys.EnterXmitSymbol = g->EnterXmitSymbol;
-            s.AutoEnable = g->AutoEnable;
-            s.MultiCxlConfirm = g->MultiCxlConfirm;
-            // Quick order-entry mode's keys, with the same switches as the Level 1 window's.
-            tvl::frames::QuickKeySettings& q = m_QuickKeys.m_Settings;
-            q.TransmitKey = g->TransmitKey;
-            q.EnterXmit = g->EnterXmit;
-            q.RoundUp = g->RoundUp;
-            q.ExactQty = g->ExactQty;
-            q.ShiftThousands = g->ShiftThousands;
-            q.AltDisplayQty = g->AltDisplayQty;
-            q.QtyUnits = g->QtyUnits;
-            m_QuickKeys.LoadDestMap(GetPrivateProfileString("OES-QuickOE", "DestMap", "", tvl::settings::kLastIni));
-            s.DestCycle.assign(g->m_lstQuickOeDests.begin(), g->m_lstQuickOeDests.end());
-        }
         s.QuickKeys = &m_QuickKeys;
         s.NoOtherWindow = openWindows == 0;
         s.SymbolPriceStep = [self = shared_from_this(), this](const std::string& symbol, double def) {
             return m_Global.GetTickSize(symbol, def);
         };
-        if (const CGlobalSettings* g = m_Global.GlobalSettings()) {
-            s.Steps = {g->PriceInc, g->PriceIncLR, g->PriceIncShift, g->PriceIncLRShift, g->QtyInc};
-            s.SizeHundreds = g->SizeHundreds;
-        }
+        TakeGlobals(s);
+        // A settings change brings the store's values of the moment into the open window.
+        s.ReadGlobals = [self = shared_from_this(), this](CMoeFrameServices& into) { TakeGlobals(into); };
         return s;
+    }
+
+    // The store's order-entry defaults, switches, keys and steps as they stand now.
+    void TakeGlobals(CMoeFrameServices& s)
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        if (g == nullptr)
+            return;
+        s.GlobalDefaults = GlobalOrderOptions(*g);
+        s.SymOnLeft = g->SymOnLeft;
+        s.Switches.Order.AfterAction = g->L2AfterAction;
+        s.Switches.Order.PosChg = g->L2PosChg;
+        s.Switches.SymAcctChg = g->L2SymAcctChg;
+        s.Switches.AutoTstp = g->AutoTstp;
+        s.Switches.TrailAmt = g->TrailAmt;
+        s.Switches.TrailInc = g->TrailInc;
+        s.Switches.HotkeyLevelOne = g->HotKeysLevelOne;
+        s.Keys.NumPadQty = g->NumPadQty;
+        s.Keys.QuickOeQty = g->QuickOeQty;
+        s.Keys.ExactQty = g->ExactQty;
+        s.Keys.ShiftThousands = g->ShiftThousands;
+        s.Keys.AlphaSym = g->AlphaSym;
+        s.Keys.TransmitKey = g->TransmitKey;
+        s.Keys.EnterXmit = g->EnterXmit;
+        s.Keys.EnterXmitSymbol = g->EnterXmitSymbol;
+        s.AutoEnable = g->AutoEnable;
+        s.MultiCxlConfirm = g->MultiCxlConfirm;
+        // Quick order-entry mode's keys, with the same switches as the Level 1 window's.
+        tvl::frames::QuickKeySettings& q = m_QuickKeys.m_Settings;
+        q.TransmitKey = g->TransmitKey;
+        q.EnterXmit = g->EnterXmit;
+        q.RoundUp = g->RoundUp;
+        q.ExactQty = g->ExactQty;
+        q.ShiftThousands = g->ShiftThousands;
+        q.AltDisplayQty = g->AltDisplayQty;
+        q.QtyUnits = g->QtyUnits;
+        m_QuickKeys.LoadDestMap(GetPrivateProfileString("OES-QuickOE", "DestMap", "", tvl::settings::kLastIni));
+        s.DestCycle.assign(g->m_lstQuickOeDests.begin(), g->m_lstQuickOeDests.end());
+        s.Steps = {g->PriceInc, g->PriceIncLR, g->PriceIncShift, g->PriceIncLRShift, g->QtyInc};
+        s.SizeHundreds = g->SizeHundreds;
     }
 
     // Position messages of every cached account, and the station configuration under the trader.

@@ -100,6 +100,15 @@ void CCardedTeFrame::RequestQuotes(int)
         m_Services.RequestQuote(m_pView->CurrentSymbol(), false);
 }
 
+void CCardedTeFrame::OnSettingsChanged(int, int)
+{
+    if (!m_Services.ReadGlobals)
+        return;
+    m_Services.ReadGlobals(m_Services);
+    if (m_pView != nullptr)
+        m_pView->TakeServices(m_Services);
+}
+
 void CCardedTeFrame::Save(bool toTemplate)
 {
     if (m_Services.SettingsFile.empty())

@@ -23,6 +23,8 @@ public:
     void SaveAndClose(int number) override;
     void CloseWindow() override;
     void RequestQuotes(int) override;
+    // The store's switches again after a settings change: the next send and key read them.
+    void OnSettingsChanged(int, int) override;
 
     CCardedTeView* View() const { return m_pView; }
     std::string LinkSymbol() const override;

@@ -34,6 +34,9 @@ struct CCteFrameServices {
     // The shell's window cycling (Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+Left, Ctrl+Right) from this window.
     std::function<void(void* fromWindow, bool previous)> ActivateNextWindow;
     std::string SettingsFile;
+    // The store's switches above as they stand now (confirmation, Enter and numeric-pad keys),
+    // read again at a settings change; null: the window keeps those it was built with.
+    std::function<void(CCteFrameServices& into)> ReadGlobals;
     int WindowNumber = 0;
     bool NoOtherWindow = true;
     std::string Trader, Label;

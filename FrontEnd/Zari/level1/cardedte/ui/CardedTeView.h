@@ -24,6 +24,8 @@ public:
     ~CCardedTeView() override;
 
     void ResetEntry();
+    // The application's values of the moment, after a settings change (the frame's copy).
+    void TakeServices(const CCteFrameServices& services) { m_Services = services; }
     void OnSendClicked();
     void OnBought();
     void OnSold();

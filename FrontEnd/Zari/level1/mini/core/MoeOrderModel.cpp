@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/level1/core/L1ExtOrder.h"
 #include "FrontEnd/Zari/level1/core/L1HotkeySend.h"
 #include "FrontEnd/Zari/level1/core/L1KeyActions.h"
 #include "FrontEnd/Zari/level1/mini/core/MoeSides.h"
@@ -447,10 +448,12 @@ int CMoeOrderModel::SendHotkeyOrderTo(CHotKeyRow& row, const std::string& destAr
             const char inst[] = {'R', 'P', 'M', 'T'};
             o.ExecInst = tvlgui::Trim(o.ExecInst + " " + inst[type - 6]);
         }
-        o.PriceType = type;
-        if (row.StopBase != Current() && !row.StopBase.empty())
-            o.StpPrice = StringToDouble(m_app.ResolvePrice(PriceAndIncToStr(row.StopBase, row.StopOffset), Quote));
-        m_host.ApplyPriceType(o, PriceAndIncToStr(base, offset), Quote);
+        // The row's order type (stop, stop limit, trailing stop, close) goes to the price step as its
+        // text, with the row's stop price as the second price: the step sets the order's price type.
+        const double stop = row.StopBase != Current() && !row.StopBase.empty()
+                                ? StringToDouble(m_app.ResolvePrice(PriceAndIncToStr(row.StopBase, row.StopOffset), Quote))
+                                : 0.0;
+        m_host.ApplyStopPriceType(o, PriceAndIncToStr(base, offset), L1StopTypeText(type), stop, Quote);
         if (!(o.OrderFlags & 0x20000) && m_opt.AutoTstp && (m_host.Features() & 0x10000)) {
             o.TrailAmt = m_opt.TrailAmt;
             o.TrailInc = m_opt.TrailInc;

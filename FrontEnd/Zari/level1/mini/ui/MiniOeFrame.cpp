@@ -48,11 +48,7 @@ CMiniOeFrame::CMiniOeFrame(const CMoeFrameServices& services, const std::string&
     SetWindowKind(kWindowKind);
     m_Settings.Section = "MiniOe-" + std::to_string(m_Services.WindowNumber);
     m_Options = m_Services.Switches;
-    m_Options.Order.AcctByPos = m_Services.GlobalDefaults.AcctByPos;
-    m_Options.Order.QtyPerSym = m_Services.GlobalDefaults.QtyPerSym;
-    m_Options.Order.RoundUp = m_Services.GlobalDefaults.RoundUp;
-    m_Options.Order.AfterAction = m_Services.Switches.Order.AfterAction;
-    m_Options.Order.PosChg = m_Services.Switches.Order.PosChg;
+    TakeSwitches();
     m_Options.Order.DefAcct = m_Options.Order.DefDest = "*";
     ApplyMoeGlobalDefaults(m_Options.Order, m_Services.GlobalDefaults, 0xFFFFFFFF);
     if (!m_Services.SettingsFile.empty())
@@ -879,8 +875,27 @@ void CMiniOeFrame::closeEvent(QCloseEvent* e)
     CBaseFrame::closeEvent(e);
 }
 
-void CMiniOeFrame::OnSettingsChanged(int, int flags)
+void CMiniOeFrame::TakeSwitches()
 {
+    const CMoeOptions& s = m_Services.Switches;
+    m_Options.SymAcctChg = s.SymAcctChg;
+    m_Options.AutoTstp = s.AutoTstp;
+    m_Options.TrailAmt = s.TrailAmt;
+    m_Options.TrailInc = s.TrailInc;
+    m_Options.HotkeyLevelOne = s.HotkeyLevelOne;
+    m_Options.Order.AcctByPos = m_Services.GlobalDefaults.AcctByPos;
+    m_Options.Order.QtyPerSym = m_Services.GlobalDefaults.QtyPerSym;
+    m_Options.Order.RoundUp = m_Services.GlobalDefaults.RoundUp;
+    m_Options.Order.AfterAction = s.Order.AfterAction;
+    m_Options.Order.PosChg = s.Order.PosChg;
+}
+
+void CMiniOeFrame::OnSettingsChanged(int flags, int)
+{
+    if (m_Services.ReadGlobals) {
+        m_Services.ReadGlobals(m_Services);
+        TakeSwitches();
+    }
     LoadMoeSettings(m_Settings, m_Options, m_Services.SettingsFile.c_str(), false, static_cast<unsigned>(flags),
                     m_Services.GlobalDefaults);
     if (m_bHasQuote)

@@ -75,6 +75,9 @@ struct CMoeFrameServices {
     std::function<double(const std::string& symbol, double defaultStep)> SymbolPriceStep;
     CMoeStepSettings Steps;
     bool SizeHundreds = false;    // [General] SizeHundreds: sizes in round lots of 100
+    // The store's values above as they stand now (defaults, switches, keys, steps), read again at
+    // a settings change; null: the window keeps those it was built with.
+    std::function<void(CMoeFrameServices& into)> ReadGlobals;
 };
 
 class CMiniOeFrame : public CBaseFrame {
@@ -112,7 +115,9 @@ public:
     void SaveSettings(int number) override;
     void SaveAndClose(int number) override;
     void CloseWindow() override;
-    void OnSettingsChanged(int number, int flags) override;
+    // A settings change with the mask of the order-entry defaults that changed (the broadcast's
+    // first value): the store's values are read again and the masked defaults taken.
+    void OnSettingsChanged(int flags, int) override;
     void SetLinkedSymbol(const std::string& symbol, const std::string& text2, int group, int, double, int) override;
     void OnLinkingActivated(const std::string& text1, const std::string& text2) override;
     void OnLinkedSymbol(void* fromSatellite, CBaseFrame* fromWindow, const std::string& symbol) override;
@@ -160,6 +165,9 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    // The store's switches of the services into the window's options (the window's own defaults
+    // stay).
+    void TakeSwitches();
     class Host;
     bool OnKey(QObject* watched, QKeyEvent* e);
     void ApplyKey(const CMoeKeyResult& r, QKeyEvent* e);

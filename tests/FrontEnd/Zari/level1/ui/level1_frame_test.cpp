@@ -665,7 +665,7 @@ TEST_F(FrameFixture, LinkingSettingsAndDragText)
     EXPECT_EQ(frame->Row().Symbol, "IBM") << "FocusWnd off";
 
     requests.clear();
-    frame->OnSettingsChanged(0, 96);
+    frame->OnSettingsChanged(96, 0);
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_FALSE(requests[0].second);
     EXPECT_TRUE(requests[1].second);

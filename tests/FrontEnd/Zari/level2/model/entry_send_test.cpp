@@ -382,3 +382,21 @@ TEST_F(SendTest, TemplatesLoadTheBarByTheirRules) {
     EXPECT_EQ(form.highlighted, kBuyBtn);
     EXPECT_EQ(form.text[L2Ctl::Acct], "ACC2");  // kept
 }
+
+// A close action's quantity comes from the position before the template's own quantity code: a
+// close-half template whose quantity says "the whole position" still loads half of it.
+TEST_F(SendTest, TemplateCloseActionsSizeBeforeTheQuantityCode) {
+    struct Case {
+        int action, quantity;
+        const char* qty;
+    } cases[] = {{8, -1, "500"}, {64, -1, "250"}, {7, -4, "1000"}, {1, -1, "1000"}, {1, -4, "500"}, {1, -5, "250"}};
+    for (const Case& c : cases) {
+        SendEnv fresh;
+        CHotKeyRow r = fresh.Row();
+        r.Action = c.action;
+        r.Quantity = c.quantity;
+        fresh.state.position = 1000;
+        fresh.sender.ApplyTemplate(r);
+        EXPECT_EQ(fresh.form.text[L2Ctl::Qty], c.qty) << c.action << " " << c.quantity;
+    }
+}

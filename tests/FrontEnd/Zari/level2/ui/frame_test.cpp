@@ -372,3 +372,54 @@ TEST_F(FrameTest, SettingsRoundTripThroughTheFrame) {
     again->StartUp();  // no symbol given: the saved one
     EXPECT_EQ(again->Symbol(), "IBM");
 }
+
+// The size cells follow the store's two Level 2 size options: sizes in round lots (a mixed lot in
+// full with a star) and mixed lots rounded down; a settings change redraws them.
+TEST_F(FrameTest, SizeCellsFollowTheStoreRoundLotOptions) {
+    global.L2SizeHundreds = true;
+    global.RoundMixedLots = false;
+    auto f = Open("IBM");
+    f->resize(460, 420);
+    f->show();
+    f->OnSubscribedData(Book("IBM", 'S', "ARCA", 10.02, 250).get(), nullptr);
+    f->OnSubscribedData(Book("IBM", 'S', "NSDQ", 10.03, 300).get(), nullptr);
+    f->OnFastTick();
+    CGridCtrl* asks = f->View()->Grid(Side::Ask);
+    const int first = asks->GetFixedRowCount(), col = f->View()->AskColumnIndex(CLevelTwoView::kSize);
+    auto sizes = [&] {
+        QApplication::processEvents();
+        asks->grab();
+        return std::vector<std::string>{asks->GetItemText(first, col), asks->GetItemText(first + 1, col)};
+    };
+    EXPECT_EQ(sizes(), (std::vector<std::string>{"250*", "3"}));
+    struct Case {
+        bool lots, down;
+        std::vector<std::string> shown;
+    };
+    for (const Case& c : {Case{true, true, {"2", "3"}}, Case{false, true, {"200", "300"}}, Case{false, false, {"250", "300"}}}) {
+        global.L2SizeHundreds = c.lots;
+        global.RoundMixedLots = c.down;
+        f->OnSettingsChanged(0, 0);
+        f->OnFastTick();
+        EXPECT_EQ(sizes(), c.shown) << c.lots << c.down;
+    }
+}
+
+// In the eSignal quote mode the window asks the depth of that feed: two participant requests (the
+// second with special instruction 4) and the total-view book for a US symbol, without the
+// entitlement the plain mode needs; only the market's own book for an international symbol.
+TEST_F(FrameTest, TheESignalQuoteModeAsksItsOwnBooks)
+{
+    global.ESignalQuotes = true;
+    auto f = Open("IBM");
+    auto count = [&](const std::string& call) { return std::count(feed.calls.begin(), feed.calls.end(), call); };
+    EXPECT_EQ(count("+L2 IBM 0"), 1);
+    EXPECT_EQ(count("+L2 IBM 4"), 1);
+    EXPECT_EQ(count("+-TOTALVIEW- NSDQ IBM 0"), 1);
+    EXPECT_EQ(count("+-BOOKARCA- ARB IBM 0"), 1) << "the exchange books as in the plain mode";
+    feed.calls.clear();
+    f->ChangeSymbol("BP.LN", false);
+    EXPECT_EQ(count("+-BOOKLN- LN BP.LN 0"), 1);
+    EXPECT_EQ(std::count_if(feed.calls.begin(), feed.calls.end(), [](auto& c) { return c.rfind("+", 0) == 0; }), 2)
+        << "the quote and the market's book only";
+}

@@ -474,6 +474,8 @@ TEST_F(StatusBarTest, NewMessageMarkOpensTheMessagesWindow) {
 // pop-ups and the close item; the settings pop-up checks each bar as it stands and shows or hides
 // it; the menu bar (32804) offers the same two pop-ups, goes and comes back, and is remembered.
 TEST_F(StatusBarTest, ContextMenuPopupsAndTheMenuBarShareTheWindowCommands) {
+    MailActions actions;
+    env.actions = &actions;
     auto f = Open();
     auto popupsOf = [](QMenu& m) {
         std::vector<std::string> out;
@@ -490,13 +492,18 @@ TEST_F(StatusBarTest, ContextMenuPopupsAndTheMenuBarShareTheWindowCommands) {
     };
     std::unique_ptr<QMenu> menu(f->BuildContextMenu());
     EXPECT_EQ(popupsOf(*menu), (std::vector<std::string>{T(2613), T(2614), T(2615)}));
-    EXPECT_EQ(menu->actions().back()->text().toStdString(), T(2616));
-    EXPECT_EQ(menu->actions().back()->data().toInt(), 32893);
-    QMenu* settings = menu->actions()[menu->actions().size() - 5]->menu();
+    // Close the window, then exit the application through the main window's command.
+    const auto last = menu->actions().size() - 1;
+    EXPECT_EQ(menu->actions()[last - 1]->text().toStdString(), T(2616));
+    EXPECT_EQ(menu->actions()[last - 1]->data().toInt(), 32893);
+    EXPECT_EQ(menu->actions()[last]->text().toStdString(), T(2617));
+    menu->actions()[last]->trigger();
+    EXPECT_EQ(actions.commands, std::vector<int>{57665});
+    QMenu* settings = menu->actions()[menu->actions().size() - 6]->menu();
     ASSERT_NE(settings, nullptr);
     // The window pop-up: the window framework's restore, move, size, minimise, maximise and close.
     std::vector<int> system;
-    for (QAction* a : menu->actions()[menu->actions().size() - 3]->menu()->actions())
+    for (QAction* a : menu->actions()[menu->actions().size() - 4]->menu()->actions())
         if (!a->isSeparator())
             system.push_back(a->data().toInt());
     EXPECT_EQ(system, (std::vector<int>{61728, 61456, 61440, 61472, 61488, 61536}));
@@ -508,7 +515,7 @@ TEST_F(StatusBarTest, ContextMenuPopupsAndTheMenuBarShareTheWindowCommands) {
     depth->trigger();
     EXPECT_FALSE(f->DepthBar()->isHidden());
     menu.reset(f->BuildContextMenu());
-    settings = menu->actions()[menu->actions().size() - 5]->menu();
+    settings = menu->actions()[menu->actions().size() - 6]->menu();
     EXPECT_TRUE(commandIn(*settings, 33358)->isChecked());
     QAction* settingsSheet = nullptr;
     for (QAction* a : menu->actions())

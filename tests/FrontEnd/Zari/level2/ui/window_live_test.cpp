@@ -15,6 +15,7 @@
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "msg/orders/OrderUpdateItem.h"
+#include "msg/station/StationConfigMsg.h"
 #include "gui/format/NumberFormat.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Profile.h"
@@ -404,6 +405,46 @@ TEST_F(LevelTwoWindowLive, BookModesResubscribeAndNameTheCaptionWithTheExemptBut
     EXPECT_EQ(modeItems(), (Items{{false, false}, {false, false}, {false, false}, {true, true}}));
 }
 
+// The order entry's global options changed in the settings reach a window already open: the
+// Cover and Exempt buttons come with the exempt option and the buy side moves to the left.
+TEST_F(LevelTwoWindowLive, ChangedOrderEntryOptionsReachAnOpenWindow)
+{
+    global.GlobalSettings()->ExemptBtn = false;
+    global.GlobalSettings()->BuyOnLeft = false;
+    CLevelTwoFrame* l2 = OpenLevelTwo("MSFT");
+    ASSERT_NE(l2, nullptr) << "the Level 2 window did not open with a book";
+    auto button = [&](int id) { return l2->EntryBar()->SideButtonWidget(id); };
+    EXPECT_FALSE(button(1550) != nullptr && button(1550)->isVisible());
+    EXPECT_GT(button(tvl::level2::kBuyBtn)->x(), button(tvl::level2::kSellBtn)->x());
+
+    global.GlobalSettings()->ExemptBtn = true;
+    global.GlobalSettings()->BuyOnLeft = true;
+    global.Frames().BroadcastSettingsChanged(0, 0);
+    PumpLive([] { return false; }, 200);
+    for (int id : {1219, 1220, 1331, 1550, 1551})
+        EXPECT_TRUE(button(id) != nullptr && button(id)->isVisible()) << id;
+    // Cover, Buy, Sell, Short, Exempt from the left.
+    EXPECT_LT(button(1550)->x(), button(tvl::level2::kBuyBtn)->x());
+    EXPECT_LT(button(tvl::level2::kBuyBtn)->x(), button(tvl::level2::kSellBtn)->x());
+    EXPECT_LT(button(tvl::level2::kShortBtn)->x(), button(1551)->x());
+}
+
+// The station's fourth flag word reaches the book's rules (duplicate exchange rows, the books that
+// uncross) of a window opened from the menu, and a new station configuration brings it again.
+TEST_F(LevelTwoWindowLive, TheStationsFourthFlagWordReachesTheBook)
+{
+    const std::uint32_t kept = global.m_StationCfg.Features[3];
+    global.m_StationCfg.Features[3] = kept | 0x40000u;
+    CLevelTwoFrame* l2 = OpenLevelTwo("MSFT");
+    ASSERT_NE(l2, nullptr) << "the Level 2 window did not open with a book";
+    EXPECT_NE(l2->View()->Book().options.stationFlags4 & 0x40000u, 0u);
+    global.m_StationCfg.Features[3] = kept & ~0x40000u;
+    CStationConfigMsg config;
+    l2->OnSubscribedData(&config, nullptr);
+    EXPECT_EQ(l2->View()->Book().options.stationFlags4 & 0x40000u, 0u);
+    global.m_StationCfg.Features[3] = kept;
+}
+
 // A saved layout writes the window's own numbered section; loading it closes the window and opens
 // it again from that section with the symbol and the bars it had.
 TEST_F(LevelTwoWindowLive, SavedLayoutReopensTheWindowWithItsSettings)
@@ -515,8 +556,15 @@ TEST_F(LevelTwoWindowLive, BookClickTicketAndOpenOrdersBarChangeCancelAndFillOnT
         break;
     }
 
-    // The ticket from the book.
-    const CBidAskRow* best = book.Rows(Side::Bid).front();
+    // The ticket from the book's best bid line on the grid (the station's flags hide an exchange's
+    // book lines where its own quote line stands).
+    const CBidAskRow* best = nullptr;
+    for (const CL2Row& link : l2->View()->Links(Side::Bid))
+        if (link.m_pRow != nullptr) {
+            best = link.m_pRow;
+            break;
+        }
+    ASSERT_NE(best, nullptr) << "the bid grid shows no line";
     const double bestBid = best->PriceValue();
     const QPoint at = LinePoint(l2, Side::Bid, best, tvl::level2::CLevelTwoView::kPrice);
     ASSERT_GE(at.x(), 0) << "the best bid line is not on the grid";

@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/level1/mini/ui/MiniOeFrame.h"
 #include "FrontEnd/Zari/level1/mini/ui/MiniOeView.h"
 #include "FrontEnd/Zari/cache/SmallRecords.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "gui/format/ResText.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
@@ -255,4 +256,21 @@ TEST_F(MiniFieldsLive, TheDestinationsMinimumButNotItsAllOrNone)
         EXPECT_EQ(order.find("~118=100~") != std::string::npos, c.minimumSent) << c.destMin << ": " << order;
         EXPECT_EQ(order.find("~118=200~"), std::string::npos) << c.destMin << ": " << order;
     }
+}
+
+// A default quantity changed in the settings and passed on to the open windows reaches the open
+// mini window: the broadcast's mask names the quantity to open, and the window takes the store's
+// new value for its flat symbol.
+TEST_F(MiniFieldsLive, AChangedDefaultQuantityReachesTheOpenWindow)
+{
+    LoadMsft();
+    QLineEdit* qty = Box(1154);
+    ASSERT_NE(qty, nullptr);
+    const int before = global.GlobalSettings()->QtyToOpen;
+    EXPECT_EQ(qty->text().toStdString(), std::to_string(before));
+    global.GlobalSettings()->QtyToOpen = before + 600;
+    // As the settings sheet's OK passes on the changed defaults: the mask of the quantity to open.
+    global.Frames().BroadcastSettingsChanged(0x1, 0);
+    EXPECT_TRUE(PumpLive([&] { return qty->text().toStdString() == std::to_string(before + 600); }))
+        << "the quantity field shows " << qty->text().toStdString();
 }

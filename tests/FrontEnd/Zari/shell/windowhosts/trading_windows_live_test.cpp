@@ -17,6 +17,8 @@
 #include "FrontEnd/Zari/shell/windowhosts/CardedTeHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/MiniOeHost.h"
 #include "FrontEnd/Zari/dialogs/ExeReportDlg.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "platform/ui/ResourceText.h"
 #include "gui/controls/PopupText.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/Timers.h"
@@ -420,4 +422,60 @@ TEST_F(TradingWindows, CardedTradeEntryFromTheMenuSendsACardTheServerAnswers)
     ASSERT_TRUE(PumpLive([&] { return guard.isNull(); }, 3000)) << "the closed window was not deleted";
     EXPECT_EQ(global.RegTable().CountWindows("MSFT@*", MsgTypes::QuoteMsg), 0);
     QTest::qWait(600);
+}
+
+// The trade-maintenance confirmation switched on in the settings while a card window is open: the
+// next send asks first, and a declined question sends nothing and keeps the card.
+TEST_F(TradingWindows, CardedTradeEntryAsksOnceTheSettingsTurnItsConfirmationOn)
+{
+    ASSERT_TRUE(global.m_StationCfg.Features[0] & 0x40000u) << "the station configuration did not grant hand-entered trades";
+    global.GlobalSettings()->TradeMaintCfrm = false;
+    frame->UpdateCommandStates();
+    ASSERT_TRUE(ClickMenuCommand(frame, 33141)) << "no enabled carded trade entry command in the menus";
+    auto* cte = OpenFrameOf<tvl::windowhosts::CLiveCardedTeFrame>(global);
+    ASSERT_NE(cte, nullptr) << "the carded trade entry did not open";
+    cte->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(cte));
+
+    global.GlobalSettings()->TradeMaintCfrm = true;
+    global.Frames().BroadcastSettingsChanged(0, 0);
+    FillCard(cte, "MSFT", "DEMO-MARGIN");
+    auto* price = FindCtrlAs<QLineEdit>(cte, 1586);
+    ASSERT_TRUE(PumpLive([&] { return price->text().toDouble() > 0; })) << "no quote price reached the card";
+    answers.Clear();
+    answers.Queue(IDNO);
+    QTest::mouseClick(FindCtrlAs<QPushButton>(cte, 1593), Qt::LeftButton);
+    const auto boxes = answers.Boxes();
+    ASSERT_EQ(boxes.size(), 1u) << "the card went out without the question";
+    EXPECT_EQ(boxes.front().text, LoadResString(4911));
+    EXPECT_FALSE(cte->View()->SentNotice()->isVisible()) << "a declined card was sent";
+    EXPECT_FALSE(FindCtrlAs<QLineEdit>(cte, 1679)->text().isEmpty()) << "a declined card was reset";
+    PumpLive([] { return false; }, 500);
+    EXPECT_EQ(cte->Replies().Accepted, 0);
+}
+
+// A default quantity changed in the settings and passed on to the open windows reaches an open
+// Level 1 window: the broadcast's mask names the quantity to open, and the window takes the
+// store's new value for its flat symbol.
+TEST_F(TradingWindows, LevelOneTakesAChangedDefaultQuantityOfTheSettings)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32775)) << "no enabled Level 1 command in the menus";
+    auto* l1 = OpenFrameOf<CLevelOneFrame>(global);
+    ASSERT_NE(l1, nullptr) << "the Level 1 window did not open";
+    TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "MSFT");
+    ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote != nullptr; })) << "no quote reply reached the window";
+    auto qtyText = [&] {
+        QWidget* w = l1->FieldControl(L1Field::Qty);
+        if (auto* box = qobject_cast<QComboBox*>(w))
+            return box->currentText().toStdString();
+        auto* edit = qobject_cast<QLineEdit*>(w);
+        return edit ? edit->text().toStdString() : std::string();
+    };
+    const int before = global.GlobalSettings()->QtyToOpen;
+    ASSERT_TRUE(PumpLive([&] { return qtyText() == std::to_string(before); }, 3000)) << qtyText();
+    global.GlobalSettings()->QtyToOpen = before + 600;
+    // As the settings sheet's OK passes on the changed defaults: the mask of the quantity to open.
+    global.Frames().BroadcastSettingsChanged(0x1, 0);
+    EXPECT_TRUE(PumpLive([&] { return qtyText() == std::to_string(before + 600); }))
+        << "the quantity field shows " << qtyText();
 }

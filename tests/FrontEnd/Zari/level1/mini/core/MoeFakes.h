@@ -17,9 +17,23 @@ struct FakeHost : l1test::FakeHost, IMoeHost {
         return it == resolved.end() ? e : it->second;
     }
     void OpenLevelOne(const COrderMsg&, int repeat) override { levelOneRepeats.push_back(repeat); }
+    // A number is a limit price; a stop type's text makes a stop with its second price (or the
+    // price itself), as the order gate's price step does. The type texts are kept.
+    std::vector<std::string> stopTypes;
     void ApplyPriceType(COrderMsg& o, const std::string& price, const CQuoteInfo*) override
     {
         o.LmtPrice = std::atof(ResolvePrice(price, nullptr).c_str());
+        o.PriceType = o.LmtPrice > 0 ? 5 : 0;
+    }
+    void ApplyStopPriceType(COrderMsg& o, const std::string& price, const std::string& type, double second,
+                            const CQuoteInfo* q) override
+    {
+        stopTypes.push_back(type);
+        ApplyPriceType(o, price, q);
+        if (!type.empty()) {
+            o.PriceType = 7;
+            o.StpPrice = second > 0 ? second : o.LmtPrice;
+        }
     }
     // A one-letter class after the last dot ("IBM.N"); none otherwise, as the application splits.
     void SplitSymbol(const std::string& s, std::string& root, std::string& cls) const override

@@ -342,3 +342,30 @@ TEST_F(MoeFixture, BeforePriceStepTurnsAKeywordIntoTheSideDefault)
 }
 
 } // namespace
+
+// A hotkey order carries its row's order type: the type's text goes to the price step with the
+// row's stop price as the second price (a stop row had gone out as a plain limit order).
+TEST_F(MoeFixture, HotkeyOrderTypesReachThePriceStep)
+{
+    host.resolved["(Bid) + .10"] = "125.1";
+    struct Case {
+        int type;
+        std::string stopBase, text;
+        int priceType;
+    } cases[] = {{0, "", "", 5}, {1, "", GuiResText(2823, "STP"), 7}, {3, "(Bid)", GuiResText(2712, "STP LMT"), 7},
+                 {5, "", GuiResText(2714, "T-STP"), 7}, {10, "", GuiResText(3064, "CLO"), 7}, {7, "", "", 5}};
+    for (const Case& c : cases) {
+        Fill("B", "100", "10");
+        host.stopTypes.clear();
+        gate.sent.clear();
+        CHotKeyRow row = OrderRow(1, 100);
+        row.OrderType = c.type;
+        row.StopBase = c.stopBase;
+        row.StopOffset = c.stopBase.empty() ? 0.0 : 0.10;
+        EXPECT_EQ(model->SendHotkeyOrder(row), 1) << c.type;
+        ASSERT_EQ(host.stopTypes.size(), 1u) << c.type;
+        EXPECT_EQ(host.stopTypes[0], c.text) << c.type;
+        ASSERT_EQ(gate.sent.size(), 1u) << c.type;
+        EXPECT_EQ(gate.sent[0].PriceType, c.priceType) << c.type;
+    }
+}

@@ -326,7 +326,7 @@ CHotKeyRow SellRow(const std::string& symbol)
     r.Currency = "Default";
     r.Strategy = "Current";
     r.LimitBase = "(Bid)";
-    r.OrderType = 5;
+    r.OrderType = 0; // a plain order priced from the bid
     r.RepeatCount = 1;
     return r;
 }
@@ -350,9 +350,10 @@ TEST_F(MiniFixture, HotkeyOrderWaitsForItsSymbolsQuote)
     EXPECT_EQ(gate.sent[0].Qty, 200);
     EXPECT_EQ(gate.sent[0].PriceType, 5);
 
-    // A row of the current symbol loads at once; with the price type 0 its send is refused.
+    // A row of the current symbol loads at once; without a price its price type stays 0 and its
+    // send is refused.
     hotkeys[11006] = SellRow("Current");
-    hotkeys[11006].OrderType = 0;
+    hotkeys[11006].LimitBase.clear();
     frame.OnCommand(11006);
     EXPECT_EQ(Edit(frame, 1679)->text(), "S");
     EXPECT_EQ(Edit(frame, 1154)->text(), "200");
