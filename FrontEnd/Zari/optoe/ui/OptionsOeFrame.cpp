@@ -335,18 +335,20 @@ std::string COptionsOeFrame::SeriesFullSymbol() const
 
 void COptionsOeFrame::UpdateCaption(const std::string& account)
 {
-    (void)account;
     const std::string full = GetFullSymbol();
     const CQuoteInfo* q = full.empty() ? nullptr : m_Shell.FindQuote(full);
     const std::string description = q ? q->Description : std::string();
     const std::string series = m_strCurrentSeries.empty() ? std::string() : Format(" [%s]", m_strCurrentSeries.c_str());
+    // The account shown is the one handed in, else the order fields' account.
+    const std::string acct = account.empty() ? m_pView->OrderBar()->Account()->currentText().toStdString() : account;
+    const std::string acctPart = m_Shell.Globals().AccountInCaption ? "-" + acct : std::string();
     std::string caption;
     if (full.empty() && m_strCurrentSeries.empty())
         caption = LoadResString(448);
     else if (m_Shell.Globals().SymbolFirst)
-        caption = Format("[%s]%s %s", full.c_str(), series.c_str(), description.c_str());
+        caption = Format("[%s%s]%s %s", full.c_str(), acctPart.c_str(), series.c_str(), description.c_str());
     else
-        caption = Format("%s [%s]%s", description.c_str(), full.c_str(), series.c_str());
+        caption = Format("%s [%s%s]%s", description.c_str(), full.c_str(), acctPart.c_str(), series.c_str());
     // The link group, the trader and the mode prefixes are the window base's.
     SetCaption(caption);
 }
@@ -776,6 +778,8 @@ void COptionsOeFrame::ShowPosition()
         bar->SetTextColor(kPositionPane, p != 0 ? 0xFFFFFFu : 0xE6E6E6u);
     }
     m_pView->ShowGreeks(true);
+    // The caption names the account the position belongs to.
+    UpdateCaption("");
 }
 
 void COptionsOeFrame::dragEnterEvent(QDragEnterEvent* e)

@@ -211,6 +211,27 @@ TEST_F(OptionsOeLive, TypedUnderlyingKeyPickedCallShowsItsBookByExchangeInBothLa
     QTest::qWait(300);
 }
 
+// With the account-in-title setting the caption names the order fields' account beside the
+// underlying, and follows the account the trader picks.
+TEST_F(OptionsOeLive, TheCaptionNamesTheOrderFieldsAccountWhenTheSettingAsks)
+{
+    global.GlobalSettings()->AcctInTitle = true;
+    ASSERT_TRUE(ClickMenuCommand(frame, 33169));
+    auto* ooe = OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr);
+    const std::string series = ChooseFirstCall(ooe);
+    ASSERT_FALSE(series.empty()) << "no series became current";
+    QComboBox* acct = ooe->View()->OrderBar()->Account();
+    ASSERT_GE(acct->count(), 2) << "the trader needs two accounts";
+    auto title = [&] { return ooe->windowTitle().toStdString(); };
+    EXPECT_NE(title().find("[IBM-" + acct->currentText().toStdString() + "] [" + series + "]"), std::string::npos)
+        << title();
+    acct->setFocus();
+    QTest::keyClick(acct, acct->currentIndex() + 1 < acct->count() ? Qt::Key_Down : Qt::Key_Up);
+    EXPECT_NE(title().find("[IBM-" + acct->currentText().toStdString() + "] [" + series + "]"), std::string::npos)
+        << title();
+}
+
 TEST_F(OptionsOeLive, TheTransmitKeysRefuseASeriesThatIsNotLoaded)
 {
     ASSERT_TRUE(ClickMenuCommand(frame, 33169));
