@@ -926,6 +926,7 @@ void COptionsOeFrame::OnSettingsChanged(int, int)
     m_pView->Orders()->RefillLists();
     m_pView->ApplyControlSteps();
     m_pView->Book().Options = m_Shell.Globals().Book;
+    m_pView->ApplyGlobalLook();
     m_pView->OrderBar()->SetSellOnLeft(m_Shell.Globals().SellOnLeft);
     m_pView->RecalcLayout();
 }

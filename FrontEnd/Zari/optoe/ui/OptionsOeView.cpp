@@ -328,8 +328,7 @@ void COptionsOeView::ApplyLook()
     m_Look.AutosizeCols = m_Settings.AutosizeCols != 0;
     m_Look.SpecBack = m_Settings.SpecEcnBk;
     m_Look.SpecText = m_Settings.SpecEcnText;
-    m_Look.OwnBack = g.OrderBack;
-    m_Look.OwnText = g.OrderText;
+    ApplyGlobalLook();
     QFont font(QString::fromStdString(m_Settings.Font.Face));
     font.setPointSize(m_Settings.Font.Points);
     font.setBold(m_Settings.Font.Bold);
@@ -342,6 +341,16 @@ void COptionsOeView::ApplyLook()
     m_pBidGrid->SetColumns(m_Settings.BidCols);
     m_pAskGrid->SetColumns(m_Settings.AskCols);
     m_pExchGrid->SetColumns(m_Settings.ExchCols);
+}
+
+void COptionsOeView::ApplyGlobalLook()
+{
+    const OoeGlobals g = m_Shell.Globals();
+    m_Look.ExchCode = g.Book.ExchCode;
+    m_Look.OwnBack = g.OrderBack;
+    m_Look.OwnText = g.OrderText;
+    for (COptionsOeBookGrid* grid : {m_pBidGrid, m_pAskGrid, m_pExchGrid})
+        grid->update();
 }
 
 void COptionsOeView::SaveSettings(const std::string& section, const std::string& file, bool templateSection)

@@ -203,6 +203,12 @@ TEST_F(OptionsOeLive, TypedUnderlyingKeyPickedCallShowsItsBookByExchangeInBothLa
     EXPECT_TRUE(cboe) << "the exchange code 'C' is not shown by its name";
     QTest::qWait(300);
     tvltest::SaveScreenshot(ooe, "optoe_by_exchange");
+    // With exchange letters on, the exchange column shows each row's one-letter code.
+    global.GlobalSettings()->ExchCode = true;
+    global.Frames().BroadcastSettingsChanged(0, 0);
+    EXPECT_TRUE(PumpLive([&] { return view->ExchangeGrid()->CellText(0, 0).size() == 1; }, 3000))
+        << "the exchange column shows '" << view->ExchangeGrid()->CellText(0, 0) << "'";
+    global.GlobalSettings()->ExchCode = false;
 
     QPointer<COptionsOeFrame> guard(ooe);
     ooe->close();
