@@ -1054,6 +1054,14 @@ bool COptionsOeFrame::HandleKey(QKeyEvent* e, QObject* watched)
                 m_pView->SetOptionSymbol(m_pView->SymbolBox()->currentText().toStdString());
             return true;
         }
+        // Enter on the Buy or Sell button chooses that side and sends the order.
+        COptionsOeOrderBar* orderBar = m_pView->OrderBar();
+        if (watched == orderBar->BuyButton() || watched == orderBar->SellButton()) {
+            const std::string side = LoadResString(watched == orderBar->BuyButton() ? 2709 : 2710);
+            m_pView->Orders()->SetSide(side);
+            m_pView->Orders()->SendOrderToDestinations(side);
+            return true;
+        }
         if (inSelector) {
             if (watched == m_pView->ExpiryBox() && !m_pView->FillStrikeList())
                 return false;

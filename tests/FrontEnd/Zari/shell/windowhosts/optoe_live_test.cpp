@@ -554,6 +554,17 @@ TEST_F(OptionsOeSendLive, AnOptionOrderGoesByEnterAndByAHotkeyButtonAndTheButton
         const COrderUpdateItem* o = global.ClientCache()->FindOrderByRecordId(restingId);
         return o != nullptr && o->LvsQty == 0;
     })) << "the click did not cancel the trader's resting buy";
+
+    // Enter on the focused Sell button chooses the sell side and sends the order in the fields.
+    bar->Quantity()->setFocus();
+    bar->Quantity()->selectAll();
+    QTest::keyClicks(bar->Quantity(), "1");
+    tvltest::TypeInto(bar->Price(), "99.00");
+    bar->SellButton()->setFocus();
+    QTest::keyClick(bar->SellButton(), Qt::Key_Return);
+    EXPECT_EQ(view->Orders()->HighlightedSide(), LoadResString(2710));
+    EXPECT_TRUE(PumpLive([&] { return OrderOf(series, 'S', 1) != nullptr; }))
+        << "Enter on the Sell button sent nothing; last box: " << answers.LastText();
     ooe->close();
     QTest::qWait(300);
 }
