@@ -578,6 +578,8 @@ void COptionsOeOrders::RunAction(const CHotKeyRow& row)
     case 52: StepDestination(1); break;
     case 53: StepDestination(-1); break;
     case 54: case 55: case 56: CancelAggressive(row.Action); break;
+    // The consolidation switch is the window's own, whether a key or a hotkey button runs it.
+    case 62: m_View.ToggleConsolidation(); break;
     case 63:
         if (!m_Shell.Globals().MultiCxlConfirm || Ask(Format(Text(7451).c_str(), series.c_str()), Text(7452)))
             m_Shell.CancelLeastAggressive(series);
