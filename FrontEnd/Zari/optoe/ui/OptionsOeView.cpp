@@ -980,6 +980,12 @@ void COptionsOeView::OnQuoteReply(CQuoteRplyMsg& reply)
             m_Frame.RequestSeriesList(first->Sym, true);
             ShowUnderlyingQuote();
             ShowGreeks(false);
+            // The status bar names the market the underlying is listed on.
+            if (CTvlStatusBar* bar = m_Frame.GetStatusBar()) {
+                const CQuoteInfo* q = m_Shell.FindQuote(m_strUnderlying);
+                bar->SetPaneText(COptionsOeFrame::kFourthPane,
+                                 q != nullptr ? QString::fromStdString(m_Shell.ListingExchange(*q)) : QString());
+            }
             m_Frame.UpdateCaption("");
             return;
         }
