@@ -455,7 +455,7 @@ void COptionsOeFrame::OnSubscribedData(CBaseMsg* msg, void*)
         return;
     case MsgTypes::AcctUpdateMsg:
         m_nPosition = m_Shell.PositionQty(m_strCurrentSeries, m_pView->OrderBar()->Account()->currentText().toStdString());
-        m_pView->Orders()->RefreshOpenClose();
+        m_pView->Orders()->OnAcctUpdate();
         return;
     default:
         break;

@@ -464,6 +464,22 @@ void COptionsOeOrders::RefreshOpenClose()
     SelectText(1720, OpenCloseForSide(S(bar->Side()->currentText()), m_Frame.m_nPosition, Rules().Text));
 }
 
+void COptionsOeOrders::OnAcctUpdate()
+{
+    COptionsOeOrderBar* bar = m_View.OrderBar();
+    QComboBox* openClose = bar->OpenClose();
+    if (const std::optional<std::uint32_t> flags = m_Shell.AccountFlags(S(bar->Account()->currentText()))) {
+        const bool chooses = (*flags & kAcctOpenCloseFlag) != 0;
+        openClose->setEnabled(chooses);
+        if (!chooses) {
+            openClose->setCurrentIndex(-1);
+            return;
+        }
+    }
+    if (m_Shell.Globals().PrefillOpenClose)
+        SelectText(1720, OpenCloseForSide(HighlightedSide(), m_Frame.m_nPosition, Rules().Text));
+}
+
 void COptionsOeOrders::Clear()
 {
     if (m_Shell.Globals().ClearAction != 0) {

@@ -2,6 +2,8 @@
 // an underlying typed, expiry, strike and call picked with the keys, the series' book by exchange
 // filled and moving, in both book layouts.
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "msg/account/AcctItem.h"
+#include "msg/account/AcctMaintMsgs.h"
 #include "FrontEnd/Zari/frames/LinkCursor.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "FrontEnd/Zari/optoe/ui/OoeGreekBarDlg.h"
@@ -236,6 +238,35 @@ TEST_F(OptionsOeLive, TheCaptionNamesTheOrderFieldsAccountWhenTheSettingAsks)
     QTest::keyClick(acct, acct->currentIndex() + 1 < acct->count() ? Qt::Key_Down : Qt::Key_Up);
     EXPECT_NE(title().find("[IBM-" + acct->currentText().toStdString() + "] [" + series + "]"), std::string::npos)
         << title();
+}
+
+// An account update decides whether the trader chooses open or close for the account shown: the
+// open/close box is enabled only while the account's record carries that choice.
+TEST_F(OptionsOeLive, AnAccountUpdateSwitchesTheOpenCloseChoiceByTheAccountsFlag)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 33169));
+    auto* ooe = OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr);
+    ASSERT_FALSE(ChooseFirstCall(ooe).empty()) << "no series became current";
+    QComboBox* openClose = ooe->View()->OrderBar()->OpenClose();
+    const std::string shown = ooe->View()->OrderBar()->Account()->currentText().toStdString();
+    CAcctItem* record = nullptr;
+    for (const auto& [key, item] : global.ClientCache()->m_mapAccounts)
+        if (item && item->Acct == shown)
+            record = item.get();
+    ASSERT_NE(record, nullptr) << "the account shown is not in the cache";
+    auto update = [&](bool chooses) {
+        record->Flags = chooses ? (record->Flags | 0x200) : (record->Flags & ~0x200);
+        CAcctMaintRqstMsg u;
+        u.MsgType = static_cast<int>(MsgTypes::AcctUpdateMsg);
+        u.Acct = shown;
+        ooe->OnSubscribedData(&u, nullptr);
+    };
+    update(true);
+    EXPECT_TRUE(openClose->isEnabled()) << "the account's choice of open or close is not offered";
+    update(false);
+    EXPECT_FALSE(openClose->isEnabled()) << "an account without the choice still offers open or close";
+    EXPECT_EQ(openClose->currentIndex(), -1);
 }
 
 TEST_F(OptionsOeLive, TheTransmitKeysRefuseASeriesThatIsNotLoaded)
