@@ -177,8 +177,9 @@ void COptionsOeView::BuildControls()
 
     m_pUnderPanel = new COptionsOeQuotePanel(1052, m_UnderPanel, this);
     m_pOptionPanel = new COptionsOeQuotePanel(1053, m_OptionPanel, this);
-    layout->addWidget(m_pUnderPanel);
+    // The option's own quote stands above its underlying's.
     layout->addWidget(m_pOptionPanel);
+    layout->addWidget(m_pUnderPanel);
 
     m_pGreeksBar = new QWidget(this);
     m_pGreeksBar->setProperty("ctrlId", 63041);

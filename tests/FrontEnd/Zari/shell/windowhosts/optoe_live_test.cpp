@@ -175,6 +175,19 @@ TEST_F(OptionsOeLive, TypedUnderlyingKeyPickedCallShowsItsBookByExchangeInBothLa
     EXPECT_EQ(view->BidGrid()->geometry(), QRect(0, 0, sides / 2 - 1, view->BidGrid()->height()));
     EXPECT_EQ(view->AskGrid()->x(), sides / 2 + 1);
     EXPECT_EQ(view->AskGrid()->width(), sides / 2 - 1);
+    // The bars stack from the top: series, the option's quote, the underlying's quote, greeks, order fields.
+    auto topOf = [&](int ctrlId) {
+        for (auto* w : view->findChildren<QWidget*>())
+            if (w->property("ctrlId").toInt() == ctrlId && w->isVisible())
+                return w->mapTo(view, QPoint(0, 0)).y();
+        return -1;
+    };
+    const int optionPanel = topOf(1053), underPanel = topOf(1052);
+    ASSERT_GE(optionPanel, 0);
+    EXPECT_LT(topOf(1716), optionPanel) << "the series bar is not above the quote panels";
+    EXPECT_LT(optionPanel, underPanel) << "the option's quote panel is not above the underlying's";
+    EXPECT_LT(underPanel, view->GreekField(1)->mapTo(view, QPoint(0, 0)).y());
+    EXPECT_LT(view->GreekField(1)->mapTo(view, QPoint(0, 0)).y(), topOf(1219));
     // The hotkey buttons of the template stand side by side under the order fields.
     std::vector<QPushButton*> buttons;
     for (auto* b : view->HotkeyBar()->findChildren<QPushButton*>())
