@@ -64,6 +64,7 @@ namespace tvl::optoe {
 namespace {
 constexpr int kDefaultWidth = 400, kDefaultHeight = 324;
 constexpr int kActionConsolidate = 62;
+constexpr unsigned kAppExit = 57665;  // the main window's command that leaves the application
 bool IsTemplate(const std::string& section) { return section.find("-0") != std::string::npos; }
 } // namespace
 
@@ -636,6 +637,8 @@ void COptionsOeFrame::OpenContextMenu(const QPoint& globalPos)
     m_pContextMenu->addSeparator();
     QAction* close = m_pContextMenu->addAction(QString::fromStdString(LoadResString(2616)));
     connect(close, &QAction::triggered, this, [this] { this->close(); });
+    QAction* leave = m_pContextMenu->addAction(QString::fromStdString(LoadResString(2617)));
+    connect(leave, &QAction::triggered, this, [this] { m_Shell.RunMainCommand(kAppExit); });
     m_pContextMenu->popup(globalPos);
 }
 

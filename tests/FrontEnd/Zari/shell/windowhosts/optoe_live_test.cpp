@@ -653,6 +653,11 @@ TEST_F(OptionsOeLive, TheMouseMenusGreeksDialogAndDropsReachTheWindow)
     QTest::mousePress(view, Qt::RightButton, {}, at);
     QTest::mouseRelease(view, Qt::RightButton, {}, at + QPoint(2, 0));
     ASSERT_TRUE(ooe->ContextMenu() != nullptr && ooe->ContextMenu()->isVisible()) << "no context menu";
+    // It ends with closing the window and leaving the application.
+    const QList<QAction*> entries = ooe->ContextMenu()->actions();
+    ASSERT_GE(entries.size(), 2);
+    EXPECT_EQ(entries[entries.size() - 2]->text().toStdString(), LoadResString(2616));
+    EXPECT_EQ(entries.back()->text().toStdString(), LoadResString(2617));
     ooe->ContextMenu()->close();
     const QPoint before = ooe->pos();
     QTest::mousePress(view, Qt::RightButton, {}, at);
