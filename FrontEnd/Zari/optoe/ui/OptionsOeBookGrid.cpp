@@ -146,9 +146,11 @@ std::string COptionsOeBookGrid::CellText(int row, int id) const
     if (r == nullptr)
         return {};
     auto price = [&](PriceKey k) { return r->Market ? m_Look.MarketText : m_Look.FormatPrice(KeyToPrice(k)); };
+    // A row without a code (a broker's entry) keeps its name.
+    const std::string maker = m_Look.ExchCode && r->ExchCode != 0 ? std::string(1, r->ExchCode) : r->Maker;
     if (m_Kind == GridKind::Exchange) {
         switch (id) {
-        case 0: return r->Maker;
+        case 0: return maker;
         case 1: return price(r->Price);
         case 2: return price(r->AskPrice);
         case 3: return std::to_string(r->Size);
@@ -158,7 +160,7 @@ std::string COptionsOeBookGrid::CellText(int row, int id) const
         }
     }
     switch (id) {
-    case 0: return r->Keyed ? std::string() : r->Maker;
+    case 0: return r->Keyed ? std::string() : maker;
     case 1: return price(r->Price);
     case 2: return std::to_string(r->Size);
     case 3: return TimeText(r->Time, m_Look.ShowSeconds);

@@ -24,6 +24,7 @@ struct GridLook {
     bool ShowHeader = false;
     bool HiliteSpecEcn = false;
     bool AutosizeCols = true;
+    bool ExchCode = false;  // the exchange column shows the one-letter code instead of the name
     std::uint32_t SpecBack = 0xFF0000, SpecText = 0xE6E6E6;
     std::uint32_t OwnBack = 0x00FFFF, OwnText = 0;
     std::uint32_t Background = 0x181818;

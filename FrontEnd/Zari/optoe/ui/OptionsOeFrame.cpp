@@ -64,6 +64,7 @@ namespace tvl::optoe {
 namespace {
 constexpr int kDefaultWidth = 400, kDefaultHeight = 324;
 constexpr int kActionConsolidate = 62;
+constexpr unsigned kAppExit = 57665;  // the main window's command that leaves the application
 bool IsTemplate(const std::string& section) { return section.find("-0") != std::string::npos; }
 } // namespace
 
@@ -335,18 +336,20 @@ std::string COptionsOeFrame::SeriesFullSymbol() const
 
 void COptionsOeFrame::UpdateCaption(const std::string& account)
 {
-    (void)account;
     const std::string full = GetFullSymbol();
     const CQuoteInfo* q = full.empty() ? nullptr : m_Shell.FindQuote(full);
     const std::string description = q ? q->Description : std::string();
     const std::string series = m_strCurrentSeries.empty() ? std::string() : Format(" [%s]", m_strCurrentSeries.c_str());
+    // The account shown is the one handed in, else the order fields' account.
+    const std::string acct = account.empty() ? m_pView->OrderBar()->Account()->currentText().toStdString() : account;
+    const std::string acctPart = m_Shell.Globals().AccountInCaption ? "-" + acct : std::string();
     std::string caption;
     if (full.empty() && m_strCurrentSeries.empty())
         caption = LoadResString(448);
     else if (m_Shell.Globals().SymbolFirst)
-        caption = Format("[%s]%s %s", full.c_str(), series.c_str(), description.c_str());
+        caption = Format("[%s%s]%s %s", full.c_str(), acctPart.c_str(), series.c_str(), description.c_str());
     else
-        caption = Format("%s [%s]%s", description.c_str(), full.c_str(), series.c_str());
+        caption = Format("%s [%s%s]%s", description.c_str(), full.c_str(), acctPart.c_str(), series.c_str());
     // The link group, the trader and the mode prefixes are the window base's.
     SetCaption(caption);
 }
@@ -453,7 +456,7 @@ void COptionsOeFrame::OnSubscribedData(CBaseMsg* msg, void*)
         return;
     case MsgTypes::AcctUpdateMsg:
         m_nPosition = m_Shell.PositionQty(m_strCurrentSeries, m_pView->OrderBar()->Account()->currentText().toStdString());
-        m_pView->Orders()->RefreshOpenClose();
+        m_pView->Orders()->OnAcctUpdate();
         return;
     default:
         break;
@@ -634,6 +637,8 @@ void COptionsOeFrame::OpenContextMenu(const QPoint& globalPos)
     m_pContextMenu->addSeparator();
     QAction* close = m_pContextMenu->addAction(QString::fromStdString(LoadResString(2616)));
     connect(close, &QAction::triggered, this, [this] { this->close(); });
+    QAction* leave = m_pContextMenu->addAction(QString::fromStdString(LoadResString(2617)));
+    connect(leave, &QAction::triggered, this, [this] { m_Shell.RunMainCommand(kAppExit); });
     m_pContextMenu->popup(globalPos);
 }
 
@@ -776,6 +781,8 @@ void COptionsOeFrame::ShowPosition()
         bar->SetTextColor(kPositionPane, p != 0 ? 0xFFFFFFu : 0xE6E6E6u);
     }
     m_pView->ShowGreeks(true);
+    // The caption names the account the position belongs to.
+    UpdateCaption("");
 }
 
 void COptionsOeFrame::dragEnterEvent(QDragEnterEvent* e)
@@ -922,6 +929,7 @@ void COptionsOeFrame::OnSettingsChanged(int, int)
     m_pView->Orders()->RefillLists();
     m_pView->ApplyControlSteps();
     m_pView->Book().Options = m_Shell.Globals().Book;
+    m_pView->ApplyGlobalLook();
     m_pView->OrderBar()->SetSellOnLeft(m_Shell.Globals().SellOnLeft);
     m_pView->RecalcLayout();
 }
@@ -1047,6 +1055,14 @@ bool COptionsOeFrame::HandleKey(QKeyEvent* e, QObject* watched)
                 m_pView->OnUnderlyingEntered("");
             else
                 m_pView->SetOptionSymbol(m_pView->SymbolBox()->currentText().toStdString());
+            return true;
+        }
+        // Enter on the Buy or Sell button chooses that side and sends the order.
+        COptionsOeOrderBar* orderBar = m_pView->OrderBar();
+        if (watched == orderBar->BuyButton() || watched == orderBar->SellButton()) {
+            const std::string side = LoadResString(watched == orderBar->BuyButton() ? 2709 : 2710);
+            m_pView->Orders()->SetSide(side);
+            m_pView->Orders()->SendOrderToDestinations(side);
             return true;
         }
         if (inSelector) {

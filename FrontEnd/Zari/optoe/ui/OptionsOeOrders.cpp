@@ -464,6 +464,22 @@ void COptionsOeOrders::RefreshOpenClose()
     SelectText(1720, OpenCloseForSide(S(bar->Side()->currentText()), m_Frame.m_nPosition, Rules().Text));
 }
 
+void COptionsOeOrders::OnAcctUpdate()
+{
+    COptionsOeOrderBar* bar = m_View.OrderBar();
+    QComboBox* openClose = bar->OpenClose();
+    if (const std::optional<std::uint32_t> flags = m_Shell.AccountFlags(S(bar->Account()->currentText()))) {
+        const bool chooses = (*flags & kAcctOpenCloseFlag) != 0;
+        openClose->setEnabled(chooses);
+        if (!chooses) {
+            openClose->setCurrentIndex(-1);
+            return;
+        }
+    }
+    if (m_Shell.Globals().PrefillOpenClose)
+        SelectText(1720, OpenCloseForSide(HighlightedSide(), m_Frame.m_nPosition, Rules().Text));
+}
+
 void COptionsOeOrders::Clear()
 {
     if (m_Shell.Globals().ClearAction != 0) {
@@ -578,6 +594,8 @@ void COptionsOeOrders::RunAction(const CHotKeyRow& row)
     case 52: StepDestination(1); break;
     case 53: StepDestination(-1); break;
     case 54: case 55: case 56: CancelAggressive(row.Action); break;
+    // The consolidation switch is the window's own, whether a key or a hotkey button runs it.
+    case 62: m_View.ToggleConsolidation(); break;
     case 63:
         if (!m_Shell.Globals().MultiCxlConfirm || Ask(Format(Text(7451).c_str(), series.c_str()), Text(7452)))
             m_Shell.CancelLeastAggressive(series);

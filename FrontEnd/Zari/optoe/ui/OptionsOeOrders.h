@@ -52,6 +52,8 @@ public:
     void ApplyCurrencyPermission();
     // The open/close box for the account's position in the series and the chosen side.
     void RefreshOpenClose();
+    // An account update: open or close is the trader's choice only for an account that has it.
+    void OnAcctUpdate();
     // The side a price taken from the bid (or the ask) gives by "JoinTake": join sells at the bid,
     // take buys there; empty for any other setting.
     std::string JoinTakeSide(bool fromBid) const;

@@ -96,6 +96,8 @@ public:
     virtual std::string JoinSymbol(const std::string& root, char cls) const = 0;
     // The cache's record of a full symbol ("IBM", "IBM 270115C00185000.O"), or null.
     virtual const CQuoteInfo* FindQuote(const std::string& fullSymbol) const = 0;
+    // The market a quote record is listed on: its own text, else its one-letter market code.
+    virtual std::string ListingExchange(const CQuoteInfo& quote) const = 0;
     virtual bool SendQuoteRequest(CBaseFrame& window, CQuoteRqstMsg& request) = 0;
     virtual bool SendBookRequest(CBaseFrame& window, CBookRqstMsg& request) = 0;
     virtual std::string FormatPrice(double value, int decimals) const = 0;

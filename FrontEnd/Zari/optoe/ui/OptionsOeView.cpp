@@ -177,8 +177,9 @@ void COptionsOeView::BuildControls()
 
     m_pUnderPanel = new COptionsOeQuotePanel(1052, m_UnderPanel, this);
     m_pOptionPanel = new COptionsOeQuotePanel(1053, m_OptionPanel, this);
-    layout->addWidget(m_pUnderPanel);
+    // The option's own quote stands above its underlying's.
     layout->addWidget(m_pOptionPanel);
+    layout->addWidget(m_pUnderPanel);
 
     m_pGreeksBar = new QWidget(this);
     m_pGreeksBar->setProperty("ctrlId", 63041);
@@ -328,8 +329,7 @@ void COptionsOeView::ApplyLook()
     m_Look.AutosizeCols = m_Settings.AutosizeCols != 0;
     m_Look.SpecBack = m_Settings.SpecEcnBk;
     m_Look.SpecText = m_Settings.SpecEcnText;
-    m_Look.OwnBack = g.OrderBack;
-    m_Look.OwnText = g.OrderText;
+    ApplyGlobalLook();
     QFont font(QString::fromStdString(m_Settings.Font.Face));
     font.setPointSize(m_Settings.Font.Points);
     font.setBold(m_Settings.Font.Bold);
@@ -342,6 +342,16 @@ void COptionsOeView::ApplyLook()
     m_pBidGrid->SetColumns(m_Settings.BidCols);
     m_pAskGrid->SetColumns(m_Settings.AskCols);
     m_pExchGrid->SetColumns(m_Settings.ExchCols);
+}
+
+void COptionsOeView::ApplyGlobalLook()
+{
+    const OoeGlobals g = m_Shell.Globals();
+    m_Look.ExchCode = g.Book.ExchCode;
+    m_Look.OwnBack = g.OrderBack;
+    m_Look.OwnText = g.OrderText;
+    for (COptionsOeBookGrid* grid : {m_pBidGrid, m_pAskGrid, m_pExchGrid})
+        grid->update();
 }
 
 void COptionsOeView::SaveSettings(const std::string& section, const std::string& file, bool templateSection)
@@ -971,6 +981,12 @@ void COptionsOeView::OnQuoteReply(CQuoteRplyMsg& reply)
             m_Frame.RequestSeriesList(first->Sym, true);
             ShowUnderlyingQuote();
             ShowGreeks(false);
+            // The status bar names the market the underlying is listed on.
+            if (CTvlStatusBar* bar = m_Frame.GetStatusBar()) {
+                const CQuoteInfo* q = m_Shell.FindQuote(m_strUnderlying);
+                bar->SetPaneText(COptionsOeFrame::kFourthPane,
+                                 q != nullptr ? QString::fromStdString(m_Shell.ListingExchange(*q)) : QString());
+            }
             m_Frame.UpdateCaption("");
             return;
         }

@@ -55,6 +55,8 @@ public:
     QComboBox* SymbolBox() const { return m_pSymbol; }
     // The settings store's steps handed to the quantity and price boxes; again when the settings change.
     void ApplyControlSteps();
+    // The grids take the application's book settings (exchange letters, own-order colours).
+    void ApplyGlobalLook();
     QComboBox* ExpiryBox() const { return m_pExpiry; }
     QComboBox* StrikeBox() const { return m_pStrike; }
     QComboBox* PutCallBox() const { return m_pPutCall; }

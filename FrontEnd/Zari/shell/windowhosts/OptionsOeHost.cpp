@@ -169,6 +169,10 @@ public:
     {
         return m_Global.JoinSymbol(root, cls, false);
     }
+    std::string ListingExchange(const CQuoteInfo& quote) const override
+    {
+        return m_Global.GetListingExchange(&quote, false);
+    }
     const CQuoteInfo* FindQuote(const std::string& symbol) const override
     {
         CBaseCache* cache = m_Global.ClientCache();

@@ -3,11 +3,14 @@
 // balance, and a Brazilian series' book of brokers by price or by entry.
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeBookGrid.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeFrame.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeOrderBar.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeView.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "FrontEnd/Zari/shell/hosts/HotKeyHost.h"
 #include "msg/orders/OrderUpdateItem.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/ResourceText.h"
@@ -21,6 +24,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -283,6 +287,23 @@ TEST_F(OoeKeysLive, ABrazilianSeriesShowsItsBrokersBookByPriceOrByEntry)
     }, 3000)) << "the entries are not shown one by one";
     QTest::qWait(300);
     tvltest::SaveScreenshot(ooe, "optoe_brazil_by_entry");
+
+    // A hotkey button bound to the same action switches the window's book back, as the key does.
+    const CHotKeyTable* table = tvl::shell::hosts::EnabledHotKeys(global);
+    ASSERT_NE(table, nullptr);
+    unsigned consolidate = 0;
+    for (const auto& r : table->Rows())
+        if (r->Kind == 3 && r->Action == 62)
+            consolidate = r->CommandId;
+    ASSERT_NE(consolidate, 0u) << "the station has no consolidation hotkey";
+    view->Settings().HkButtons[0] = {static_cast<int>(consolidate), 0xFF0000u, 0xFFFFFFu};
+    view->Settings().Bars[5] = true;
+    view->ArrangeHotkeyButtons();
+    view->RecalcLayout();
+    const auto buttons = view->HotkeyBar()->findChildren<QPushButton*>();
+    ASSERT_EQ(buttons.size(), 1);
+    QTest::mouseClick(buttons[0], Qt::LeftButton);
+    EXPECT_TRUE(view->Consolidating()) << "the hotkey button did not switch the book";
     ooe->close();
     QTest::qWait(300);
 }

@@ -2,6 +2,8 @@
 // an underlying typed, expiry, strike and call picked with the keys, the series' book by exchange
 // filled and moving, in both book layouts.
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "msg/account/AcctItem.h"
+#include "msg/account/AcctMaintMsgs.h"
 #include "FrontEnd/Zari/frames/LinkCursor.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "FrontEnd/Zari/optoe/ui/OoeGreekBarDlg.h"
@@ -173,6 +175,19 @@ TEST_F(OptionsOeLive, TypedUnderlyingKeyPickedCallShowsItsBookByExchangeInBothLa
     EXPECT_EQ(view->BidGrid()->geometry(), QRect(0, 0, sides / 2 - 1, view->BidGrid()->height()));
     EXPECT_EQ(view->AskGrid()->x(), sides / 2 + 1);
     EXPECT_EQ(view->AskGrid()->width(), sides / 2 - 1);
+    // The bars stack from the top: series, the option's quote, the underlying's quote, greeks, order fields.
+    auto topOf = [&](int ctrlId) {
+        for (auto* w : view->findChildren<QWidget*>())
+            if (w->property("ctrlId").toInt() == ctrlId && w->isVisible())
+                return w->mapTo(view, QPoint(0, 0)).y();
+        return -1;
+    };
+    const int optionPanel = topOf(1053), underPanel = topOf(1052);
+    ASSERT_GE(optionPanel, 0);
+    EXPECT_LT(topOf(1716), optionPanel) << "the series bar is not above the quote panels";
+    EXPECT_LT(optionPanel, underPanel) << "the option's quote panel is not above the underlying's";
+    EXPECT_LT(underPanel, view->GreekField(1)->mapTo(view, QPoint(0, 0)).y());
+    EXPECT_LT(view->GreekField(1)->mapTo(view, QPoint(0, 0)).y(), topOf(1219));
     // The hotkey buttons of the template stand side by side under the order fields.
     std::vector<QPushButton*> buttons;
     for (auto* b : view->HotkeyBar()->findChildren<QPushButton*>())
@@ -203,12 +218,68 @@ TEST_F(OptionsOeLive, TypedUnderlyingKeyPickedCallShowsItsBookByExchangeInBothLa
     EXPECT_TRUE(cboe) << "the exchange code 'C' is not shown by its name";
     QTest::qWait(300);
     tvltest::SaveScreenshot(ooe, "optoe_by_exchange");
+    // With exchange letters on, the exchange column shows each row's one-letter code.
+    global.GlobalSettings()->ExchCode = true;
+    global.Frames().BroadcastSettingsChanged(0, 0);
+    EXPECT_TRUE(PumpLive([&] { return view->ExchangeGrid()->CellText(0, 0).size() == 1; }, 3000))
+        << "the exchange column shows '" << view->ExchangeGrid()->CellText(0, 0) << "'";
+    global.GlobalSettings()->ExchCode = false;
 
     QPointer<COptionsOeFrame> guard(ooe);
     ooe->close();
     ASSERT_TRUE(PumpLive([&] { return guard.isNull(); }, 3000)) << "the closed window was not deleted";
     EXPECT_EQ(global.RegTable().CountWindows(series + "@^", MsgTypes::QuoteMsg), 0);
     QTest::qWait(300);
+}
+
+// With the account-in-title setting the caption names the order fields' account beside the
+// underlying, and follows the account the trader picks.
+TEST_F(OptionsOeLive, TheCaptionNamesTheOrderFieldsAccountWhenTheSettingAsks)
+{
+    global.GlobalSettings()->AcctInTitle = true;
+    ASSERT_TRUE(ClickMenuCommand(frame, 33169));
+    auto* ooe = OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr);
+    const std::string series = ChooseFirstCall(ooe);
+    ASSERT_FALSE(series.empty()) << "no series became current";
+    QComboBox* acct = ooe->View()->OrderBar()->Account();
+    ASSERT_GE(acct->count(), 2) << "the trader needs two accounts";
+    auto title = [&] { return ooe->windowTitle().toStdString(); };
+    EXPECT_NE(title().find("[IBM-" + acct->currentText().toStdString() + "] [" + series + "]"), std::string::npos)
+        << title();
+    acct->setFocus();
+    QTest::keyClick(acct, acct->currentIndex() + 1 < acct->count() ? Qt::Key_Down : Qt::Key_Up);
+    EXPECT_NE(title().find("[IBM-" + acct->currentText().toStdString() + "] [" + series + "]"), std::string::npos)
+        << title();
+}
+
+// An account update decides whether the trader chooses open or close for the account shown: the
+// open/close box is enabled only while the account's record carries that choice.
+TEST_F(OptionsOeLive, AnAccountUpdateSwitchesTheOpenCloseChoiceByTheAccountsFlag)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 33169));
+    auto* ooe = OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr);
+    ASSERT_FALSE(ChooseFirstCall(ooe).empty()) << "no series became current";
+    QComboBox* openClose = ooe->View()->OrderBar()->OpenClose();
+    const std::string shown = ooe->View()->OrderBar()->Account()->currentText().toStdString();
+    CAcctItem* record = nullptr;
+    for (const auto& [key, item] : global.ClientCache()->m_mapAccounts)
+        if (item && item->Acct == shown)
+            record = item.get();
+    ASSERT_NE(record, nullptr) << "the account shown is not in the cache";
+    auto update = [&](bool chooses) {
+        record->Flags = chooses ? (record->Flags | 0x200) : (record->Flags & ~0x200);
+        CAcctMaintRqstMsg u;
+        u.MsgType = static_cast<int>(MsgTypes::AcctUpdateMsg);
+        u.Acct = shown;
+        ooe->OnSubscribedData(&u, nullptr);
+    };
+    update(true);
+    EXPECT_TRUE(openClose->isEnabled()) << "the account's choice of open or close is not offered";
+    update(false);
+    EXPECT_FALSE(openClose->isEnabled()) << "an account without the choice still offers open or close";
+    EXPECT_EQ(openClose->currentIndex(), -1);
 }
 
 TEST_F(OptionsOeLive, TheTransmitKeysRefuseASeriesThatIsNotLoaded)
@@ -527,6 +598,17 @@ TEST_F(OptionsOeSendLive, AnOptionOrderGoesByEnterAndByAHotkeyButtonAndTheButton
         const COrderUpdateItem* o = global.ClientCache()->FindOrderByRecordId(restingId);
         return o != nullptr && o->LvsQty == 0;
     })) << "the click did not cancel the trader's resting buy";
+
+    // Enter on the focused Sell button chooses the sell side and sends the order in the fields.
+    bar->Quantity()->setFocus();
+    bar->Quantity()->selectAll();
+    QTest::keyClicks(bar->Quantity(), "1");
+    tvltest::TypeInto(bar->Price(), "99.00");
+    bar->SellButton()->setFocus();
+    QTest::keyClick(bar->SellButton(), Qt::Key_Return);
+    EXPECT_EQ(view->Orders()->HighlightedSide(), LoadResString(2710));
+    EXPECT_TRUE(PumpLive([&] { return OrderOf(series, 'S', 1) != nullptr; }))
+        << "Enter on the Sell button sent nothing; last box: " << answers.LastText();
     ooe->close();
     QTest::qWait(300);
 }
@@ -571,6 +653,11 @@ TEST_F(OptionsOeLive, TheMouseMenusGreeksDialogAndDropsReachTheWindow)
     QTest::mousePress(view, Qt::RightButton, {}, at);
     QTest::mouseRelease(view, Qt::RightButton, {}, at + QPoint(2, 0));
     ASSERT_TRUE(ooe->ContextMenu() != nullptr && ooe->ContextMenu()->isVisible()) << "no context menu";
+    // It ends with closing the window and leaving the application.
+    const QList<QAction*> entries = ooe->ContextMenu()->actions();
+    ASSERT_GE(entries.size(), 2);
+    EXPECT_EQ(entries[entries.size() - 2]->text().toStdString(), LoadResString(2616));
+    EXPECT_EQ(entries.back()->text().toStdString(), LoadResString(2617));
     ooe->ContextMenu()->close();
     const QPoint before = ooe->pos();
     QTest::mousePress(view, Qt::RightButton, {}, at);

@@ -2,6 +2,7 @@
 // start-up against the test server program: a destination switched off leaves its box at once, and
 // a fill of the series is written on the status bar in its side's colour.
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/cache/SmallRecords.h"
 #include "FrontEnd/Zari/cache/SwipeOrder.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
@@ -99,6 +100,21 @@ void SendBuy(tvl::optoe::COptionsOeOrderBar* bar, const char* qty, const char* p
 
 } // namespace ooestatuslive
 using namespace ooestatuslive;
+
+// The underlying's quote names the market it is listed on in the status bar's fourth pane.
+TEST_F(OptionsOeStatusLive, TheUnderlyingsListingMarketStandsInTheFourthPane)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33169));
+    auto* ooe = tvltest::OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr);
+    tvltest::TypeSymbol(ooe->View()->SymbolBox(), "IBM");
+    ASSERT_TRUE(PumpLive([&] { return ooe->View()->ExpiryBox()->count() >= 2; })) << "the series list did not come";
+    const CQuoteInfo* quote = global.ClientCache()->FindStreamedQuote("IBM", 'E');
+    ASSERT_NE(quote, nullptr);
+    const std::string market = global.GetListingExchange(quote, false);
+    ASSERT_FALSE(market.empty()) << "the server gives IBM no listing market";
+    EXPECT_EQ(ooe->GetStatusBar()->GetPaneText(COptionsOeFrame::kFourthPane).toStdString(), market);
+}
 
 TEST_F(OptionsOeStatusLive, ASwitchedOffDestinationLeavesTheBoxAndAFillIsWrittenInItsSidesColour)
 {
