@@ -43,6 +43,7 @@ structTVLQuoteSnap BuildQuoteSnap(const CQuoteItem& i, const CQuoteInfo* cached,
     r.bstrExDivDate = i.ExDivDate;
     r.nDivFreq = i.DivFreq;
     r.fDivAmt = i.DivAmt;
+    r.bstrCusip = i.Cusip;
     r.bstrUpdateTime = i.UpdateTime;
     r.bstrUnderlying = i.Underlying();
     r.nAuction = 2;

@@ -586,6 +586,23 @@ TEST(QuoteRecordsTest, BookLinesAsLevelTwoRecords) {
     EXPECT_EQ(l.bstrID, "42") << "a Brazilian book names its lines by order number";
 }
 
+// The snapshot's description of the symbol goes out whether or not the trader may see its prices.
+TEST(QuoteRecordsTest, ASnapshotDescribesTheSymbolEvenWithoutItsPrices) {
+    CQuoteItem i;
+    i.Sym = "IBM";
+    i.CompanyName = "Intl Machines";
+    i.Cusip = "459200101";
+    i.LastPrice = 120.5;
+    i.BidPrice = 120.25;
+    for (bool visible : {true, false}) {
+        const structTVLQuoteSnap r = BuildQuoteSnap(i, nullptr, visible);
+        EXPECT_EQ(r.bstrCompanyName, "Intl Machines") << visible;
+        EXPECT_EQ(r.bstrCusip, "459200101") << visible;
+        EXPECT_DOUBLE_EQ(r.fLastPrice, visible ? 120.5 : 0) << visible;
+        EXPECT_DOUBLE_EQ(r.fBidPrice, visible ? 120.25 : 0) << visible;
+    }
+}
+
 TEST(QuoteRecordsTest, AlertsAreReadByTheirStatusBytes) {
     struct Case {
         std::uint32_t flags;
