@@ -594,13 +594,40 @@ TEST(QuoteRecordsTest, ASnapshotDescribesTheSymbolEvenWithoutItsPrices) {
     i.Cusip = "459200101";
     i.LastPrice = 120.5;
     i.BidPrice = 120.25;
+    i.BidBrokerCode = "07";
+    i.AskBrokerCode = "12";
     for (bool visible : {true, false}) {
         const structTVLQuoteSnap r = BuildQuoteSnap(i, nullptr, visible);
         EXPECT_EQ(r.bstrCompanyName, "Intl Machines") << visible;
         EXPECT_EQ(r.bstrCusip, "459200101") << visible;
         EXPECT_DOUBLE_EQ(r.fLastPrice, visible ? 120.5 : 0) << visible;
         EXPECT_DOUBLE_EQ(r.fBidPrice, visible ? 120.25 : 0) << visible;
+        EXPECT_EQ(r.bstrBidBrokerCode, visible ? "07" : "") << visible;
+        EXPECT_EQ(r.bstrAskBrokerCode, visible ? "12" : "") << visible;
     }
+}
+
+// A print's brokers reach the update; a pending update takes a later print's brokers only over
+// brokers it already carries.
+TEST(QuoteRecordsTest, AnUpdateCarriesThePrintsBrokers) {
+    CQuoteMsg q;
+    q.Sym = "IBM";
+    q.PriceFlags = CQuoteMsg::kLast;
+    q.LastPrice = 120.5;
+    q.BidBrokerCode = "07";
+    q.AskBrokerCode = "12";
+    structTVLQuoteUpdate fresh;
+    FillQuoteUpdate(fresh, q, nullptr, true);
+    EXPECT_EQ(fresh.bstrBidBrokerCode, "07");
+    EXPECT_EQ(fresh.bstrAskBrokerCode, "12");
+    q.BidBrokerCode = "33";
+    q.AskBrokerCode = "";
+    FillQuoteUpdate(fresh, q, nullptr, false);
+    EXPECT_EQ(fresh.bstrBidBrokerCode, "33");
+    EXPECT_EQ(fresh.bstrAskBrokerCode, "");
+    q.AskBrokerCode = "45";
+    FillQuoteUpdate(fresh, q, nullptr, false);
+    EXPECT_EQ(fresh.bstrAskBrokerCode, "") << "a pending update without brokers keeps none";
 }
 
 TEST(QuoteRecordsTest, AlertsAreReadByTheirStatusBytes) {
