@@ -398,6 +398,23 @@ TEST_F(MdFixture, ACachedQuoteAnswersARegistrationAtOnceAndAReplyRegistersTheRes
     EXPECT_EQ(host.quoteRequests.back(), "-MSFT@*");
 }
 
+// Without market data through automation a quote registration is refused like a book's: nothing
+// is asked upstream for a client that would hear nothing of it. A release still goes.
+TEST_F(MdFixture, WithoutMarketDataAQuoteRegistrationIsRefused) {
+    CTVLQuote a(1, data, nullptr);
+    host.mdApi = false;
+    EXPECT_EQ(a.RegisterQuote("MSFT", ""), 1);
+    EXPECT_EQ(a.RegisterQuoteRecord("IBM", "", true, 7), 1);
+    RunPosted();
+    EXPECT_TRUE(host.quoteRequests.empty());
+    EXPECT_EQ(a.RegisterQuoteRecord("IBM", "", false, 7), 0);
+    EXPECT_EQ(a.DeregisterQuote("MSFT", ""), 0);
+    host.mdApi = true;
+    EXPECT_EQ(a.RegisterQuote("MSFT", ""), 0);
+    RunPosted();
+    EXPECT_EQ(host.quoteRequests, (std::vector<std::string>{"+MSFT@*"}));
+}
+
 TEST_F(MdFixture, AnUnknownIdentifierTouchesNoOtherObject) {
     host.Cache("IBM", 1, 2);
     CTVLQuote a(1, data, nullptr);
