@@ -188,7 +188,11 @@ bool CAutomationHost::PostLinkedSymbol(int group, const std::string& symbol) {
 
 std::int64_t CAutomationHost::NowSeconds() const { return ClockSeconds(); }
 
-std::int64_t CAutomationHost::ServerTimeOffset() const { return m_Global.GetServerTimeOffset(); }
+// The server's clock, as the dialogs read it: the login's and code 90000's difference plus the
+// hours of code 90016.
+std::int64_t CAutomationHost::ServerTimeOffset() const {
+    return m_Global.GetServerClockOffset() + m_Global.GetServerTimeOffset();
+}
 
 std::vector<std::string> CAutomationHost::DestinationNames() const {
     std::vector<std::string> out;

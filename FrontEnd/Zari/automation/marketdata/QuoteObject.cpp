@@ -45,6 +45,10 @@ void CTVLQuote::Post(int message, const std::string& sym, const std::string& exc
 }
 
 int CTVLQuote::RegisterQuote(const std::string& sym, const std::string& exch) {
+    // As a book's: without market data through automation nothing is asked for a client that
+    // would hear nothing of it.
+    if (!data_.Host().IsMarketDataApiEnabled())
+        return 1;
     Post(kAxRegisterQuote, sym, exch, 0, true);
     return 0;
 }
@@ -60,6 +64,8 @@ int CTVLQuote::DeregisterAllQuotes() {
 }
 
 int CTVLQuote::RegisterQuoteRecord(const std::string& sym, const std::string& exch, bool reg, int id) {
+    if (reg && !data_.Host().IsMarketDataApiEnabled())
+        return 1;
     Post(reg ? kAxRegisterQuote : kAxUnregisterQuote, sym, exch, id, true);
     return 0;
 }

@@ -43,6 +43,7 @@ structTVLQuoteSnap BuildQuoteSnap(const CQuoteItem& i, const CQuoteInfo* cached,
     r.bstrExDivDate = i.ExDivDate;
     r.nDivFreq = i.DivFreq;
     r.fDivAmt = i.DivAmt;
+    r.bstrCusip = i.Cusip;
     r.bstrUpdateTime = i.UpdateTime;
     r.bstrUnderlying = i.Underlying();
     r.nAuction = 2;
@@ -80,6 +81,8 @@ structTVLQuoteSnap BuildQuoteSnap(const CQuoteItem& i, const CQuoteInfo* cached,
     r.fAskPrice = Pos(i.AskPrice);
     r.nAskSize = Pos(i.AskSize);
     r.nQuoteCondition = i.QuoteCondition();
+    r.bstrBidBrokerCode = i.BidBrokerCode;
+    r.bstrAskBrokerCode = i.AskBrokerCode;
     r.bBidPrice = r.bAskPrice = 1;
     return r;
 }
@@ -155,6 +158,11 @@ void FillQuoteUpdate(structTVLQuoteUpdate& r, const CQuoteMsg& q, const CQuoteIn
         r.nQuoteCondition = q.QuoteCondition();
     else if (isNew || r.bBidPrice || r.bAskPrice)
         r.nQuoteCondition = 0;
+    // A pending update takes a later print's brokers only where it already names one.
+    if (isNew || !r.bstrBidBrokerCode.empty())
+        r.bstrBidBrokerCode = q.BidBrokerCode;
+    if (isNew || !r.bstrAskBrokerCode.empty())
+        r.bstrAskBrokerCode = q.AskBrokerCode;
     const bool volume = q.CumVolume >= 1 || (q.PriceFlags & CQuoteMsg::kTradedValue);
     if (q.CumVolume >= 1)
         r.nCumVolume = q.CumVolume;

@@ -154,6 +154,11 @@ int COrderSubmitter::Checks(COrderMsg& o, bool replace) {
         return -27;
     if (o.Acct.empty() || !gate.FindAccount(o.Acct))
         return -1;
+    // The trader's size limit, which the order windows ask about, cannot be asked here: an order
+    // above it (and above the order it replaces) is refused.
+    if (const int limit = std::atoi(gate.GetSetting("OES-General", "SoftLmt", "10000").c_str());
+        limit > 0 && o.Qty > limit && o.Qty > o.OldQty)
+        return -28;
     const CQuoteInfo* quote = gate.FindQuote(o.Sym, o.Instrument);
     const bool market = o.LmtPrice <= 0 && o.StpPrice <= 0;
     if (market && Perm(gate, 2, 13) && (!quote || (quote->LastPrice <= 0 && quote->ClosePrice <= 0)))

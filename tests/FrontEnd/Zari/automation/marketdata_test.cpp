@@ -398,6 +398,23 @@ TEST_F(MdFixture, ACachedQuoteAnswersARegistrationAtOnceAndAReplyRegistersTheRes
     EXPECT_EQ(host.quoteRequests.back(), "-MSFT@*");
 }
 
+// Without market data through automation a quote registration is refused like a book's: nothing
+// is asked upstream for a client that would hear nothing of it. A release still goes.
+TEST_F(MdFixture, WithoutMarketDataAQuoteRegistrationIsRefused) {
+    CTVLQuote a(1, data, nullptr);
+    host.mdApi = false;
+    EXPECT_EQ(a.RegisterQuote("MSFT", ""), 1);
+    EXPECT_EQ(a.RegisterQuoteRecord("IBM", "", true, 7), 1);
+    RunPosted();
+    EXPECT_TRUE(host.quoteRequests.empty());
+    EXPECT_EQ(a.RegisterQuoteRecord("IBM", "", false, 7), 0);
+    EXPECT_EQ(a.DeregisterQuote("MSFT", ""), 0);
+    host.mdApi = true;
+    EXPECT_EQ(a.RegisterQuote("MSFT", ""), 0);
+    RunPosted();
+    EXPECT_EQ(host.quoteRequests, (std::vector<std::string>{"+MSFT@*"}));
+}
+
 TEST_F(MdFixture, AnUnknownIdentifierTouchesNoOtherObject) {
     host.Cache("IBM", 1, 2);
     CTVLQuote a(1, data, nullptr);
@@ -584,6 +601,50 @@ TEST(QuoteRecordsTest, BookLinesAsLevelTwoRecords) {
     l = BuildL2FromBook(u, true, 2);
     EXPECT_EQ(l.bstrAction, "C");
     EXPECT_EQ(l.bstrID, "42") << "a Brazilian book names its lines by order number";
+}
+
+// The snapshot's description of the symbol goes out whether or not the trader may see its prices.
+TEST(QuoteRecordsTest, ASnapshotDescribesTheSymbolEvenWithoutItsPrices) {
+    CQuoteItem i;
+    i.Sym = "IBM";
+    i.CompanyName = "Intl Machines";
+    i.Cusip = "459200101";
+    i.LastPrice = 120.5;
+    i.BidPrice = 120.25;
+    i.BidBrokerCode = "07";
+    i.AskBrokerCode = "12";
+    for (bool visible : {true, false}) {
+        const structTVLQuoteSnap r = BuildQuoteSnap(i, nullptr, visible);
+        EXPECT_EQ(r.bstrCompanyName, "Intl Machines") << visible;
+        EXPECT_EQ(r.bstrCusip, "459200101") << visible;
+        EXPECT_DOUBLE_EQ(r.fLastPrice, visible ? 120.5 : 0) << visible;
+        EXPECT_DOUBLE_EQ(r.fBidPrice, visible ? 120.25 : 0) << visible;
+        EXPECT_EQ(r.bstrBidBrokerCode, visible ? "07" : "") << visible;
+        EXPECT_EQ(r.bstrAskBrokerCode, visible ? "12" : "") << visible;
+    }
+}
+
+// A print's brokers reach the update; a pending update takes a later print's brokers only over
+// brokers it already carries.
+TEST(QuoteRecordsTest, AnUpdateCarriesThePrintsBrokers) {
+    CQuoteMsg q;
+    q.Sym = "IBM";
+    q.PriceFlags = CQuoteMsg::kLast;
+    q.LastPrice = 120.5;
+    q.BidBrokerCode = "07";
+    q.AskBrokerCode = "12";
+    structTVLQuoteUpdate fresh;
+    FillQuoteUpdate(fresh, q, nullptr, true);
+    EXPECT_EQ(fresh.bstrBidBrokerCode, "07");
+    EXPECT_EQ(fresh.bstrAskBrokerCode, "12");
+    q.BidBrokerCode = "33";
+    q.AskBrokerCode = "";
+    FillQuoteUpdate(fresh, q, nullptr, false);
+    EXPECT_EQ(fresh.bstrBidBrokerCode, "33");
+    EXPECT_EQ(fresh.bstrAskBrokerCode, "");
+    q.AskBrokerCode = "45";
+    FillQuoteUpdate(fresh, q, nullptr, false);
+    EXPECT_EQ(fresh.bstrAskBrokerCode, "") << "a pending update without brokers keeps none";
 }
 
 TEST(QuoteRecordsTest, AlertsAreReadByTheirStatusBytes) {

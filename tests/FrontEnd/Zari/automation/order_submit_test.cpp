@@ -163,6 +163,13 @@ TEST(AutomationOrderSubmit, OrdersToResultCodesAndTheWire) {
         {"futures not enabled", [](Fixture& f) { f.props.Order().Sym = "/FESZ7"; f.host.gate.futures = false; }, -23, {}},
         {"futures product without limits", [](Fixture& f) { f.props.Order().Sym = "/FESZ7"; }, -22, {}},
         {"locate broker without permission", [](Fixture& f) { f.props.Order().LocateBroker = "LOC"; f.host.gate.perm[2] &= ~(1u << 6); }, -33, {}},
+        // The trader's own size limit, the one the order windows ask about, refuses here.
+        {"above the trader's size limit", [](Fixture& f) { f.props.Order().Qty = 10001; }, -28, {}},
+        {"at the trader's size limit", [](Fixture& f) { f.props.Order().Qty = 10000; }, 0, {}},
+        {"the trader's size limit off",
+         [](Fixture& f) { f.host.gate.settings["OES-General/SoftLmt"] = "0"; f.props.Order().Qty = 20000; }, 0, {}},
+        {"a lower size limit of the trader",
+         [](Fixture& f) { f.host.gate.settings["OES-General/SoftLmt"] = "500"; f.props.Order().Qty = 501; }, -28, {}},
         {"order size", [](Fixture& f) { f.host.gate.risk["*"].QtyLmt = 50; }, -18, {}},
         {"orders a day", [](Fixture& f) { f.host.gate.risk["*"].OpenOrderLmt = 2; f.host.gate.openOrders = 2; }, -48, {}},
         {"closing order skips the size limit",

@@ -5,11 +5,13 @@
 #include "FrontEnd/Zari/automation/marketdata/AxMarketData.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/AutomationHost.h"
 #include "platform/automation/CallerKey.h"
 #include "platform/automation/Names.h"
 #include "platform/automation/ObjectServer.h"
 #include "platform/bus/BusCall.h"
+#include "platform/core/Profile.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 
 #include <QDBusArgument>
@@ -173,15 +175,20 @@ TEST_F(AutomationGuardsLive, OrdersAndMailTheLineCannotCarryAreRefusedAndNothing
         {"a NaN strike", {{"StrikePrice", std::nan("")}}, -66},
         {"a display below not-set", {{"Display", -2}}, -66},
         {"price type 99", {{"PriceType", 99}}, -5},
-        // The cash account's record asks for its buying power to be held, as the windows hold it.
+        // Above the trader's size limit (10,000 unless set), as the windows would ask about it.
         {"2,147,483,647 shares at $1 on the cash account",
-         {{"Acct", QStringLiteral("DEMO-CASH")}, {"Qty", 2147483647}}, -20},
+         {{"Acct", QStringLiteral("DEMO-CASH")}, {"Qty", 2147483647}}, -28},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fill(c.puts);
         EXPECT_EQ(submit(), c.result);
     }
+    // Without the size limit, the cash account's record asks for its buying power to be held, as
+    // the windows hold it.
+    WritePrivateProfileString("OES-General", "SoftLmt", "0", CGlobalSettings::FileOfSetting("OES-General", "SoftLmt"));
+    fill({{"Acct", QStringLiteral("DEMO-CASH")}, {"Qty", 2147483647}});
+    EXPECT_EQ(submit(), -20);
     // The same order, writable, goes; anything refused before it would have reached the server
     // first on the same line.
     fill({});

@@ -14,6 +14,7 @@
 #include "tests/support/Screenshot.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -212,6 +213,32 @@ TEST_F(AutomationAcctLive, TheExampleAddOnRaisesDayBuyingPowerAndHearsTheAccount
 
     // A text to another station goes out from this station's add-on.
     EXPECT_EQ(probe.Ask("mail DEMO2 " + QString(300, 'x'), "MAIL").toStdString(), "MAIL 0 0");
+}
+
+// The trader's zone two hours from the server's (general code 90016).
+struct AutomationZoneLive : AutomationMaintLive {
+    void SetUp() override {
+        server.extraArgs = {"--time-offset", "2"};
+        AutomationMaintLive::SetUp();
+    }
+};
+
+// The application object's server time is the server's clock as the front end shows it: the local
+// time plus the clock difference and the zone's hours.
+TEST_F(AutomationZoneLive, TheServerTimeOfTheApplicationObjectCarriesBothOffsets) {
+    ASSERT_TRUE(PumpLive([&] { return global.GetServerTimeOffset() == 7200; })) << global.GetServerTimeOffset();
+    // The server's clock 25 minutes ahead of ours, as a login reply or code 90000 would set it.
+    global.SetServerClockOffset(1500);
+    MaintProbe probe;
+    ASSERT_TRUE(probe.Start()) << probe.out.toStdString();
+    const QString app = probe.Ask("app", "APP");
+    const QStringList a = app.split(' ');
+    ASSERT_GE(a.size(), 3) << app.toStdString();
+    const QDateTime shown = QDateTime::fromString(a[2], QStringLiteral("yyyyMMddHHmmss"));
+    ASSERT_TRUE(shown.isValid()) << app.toStdString();
+    const std::int64_t expected = QDateTime::currentSecsSinceEpoch() + 1500 + 7200;
+    EXPECT_NEAR(static_cast<double>(shown.toSecsSinceEpoch()), static_cast<double>(expected), 5.0)
+        << app.toStdString();
 }
 
 TEST_F(AutomationMaintLive, ASymbolFromTheAddOnReachesALinkedLevelOneWindow) {
