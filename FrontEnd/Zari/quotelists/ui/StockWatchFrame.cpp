@@ -580,16 +580,7 @@ void CStockWatchFrame::OnIndicatorClick(int row, int xInCell)
             return;
         r->Alert = false;
         m_Services.OpenFor(ID_OPEN_ALERTS, r->Symbol, r->Quote->Instrument);
-    } else if (r->OpeningInd || r->EventKind || r->BuySellInd || r->DayInd) {
-        // Every indication group shown is marked as seen (all its bits set).
-        if (r->OpeningInd)
-            r->OpeningInd = 3;
-        if (r->EventKind)
-            r->EventKind = 7;
-        if (r->BuySellInd)
-            r->BuySellInd = 7;
-        if (r->DayInd)
-            r->DayInd = 7;
+    } else if (r->MarkIndicationsSeen()) {
         m_Services.OpenFor(ID_OPEN_MDX, r->Symbol, r->Quote->Instrument);
     } else {
         return;

@@ -518,7 +518,8 @@ void CTopTenFrame::OnDoubleClick(int row, int column)
     // The compact order window has no option or futures form: those open as a Level 1 request would.
     case 5:
         if (quoted)
-            m_Services.OpenFor(instrument == 'O' || instrument == 'F' ? 32775 : ID_OPEN_MINI_OE, r->SymbolKey, instrument);
+            m_Services.OpenFor(instrument == 'O' || instrument == 'F' ? 32775 : static_cast<int>(ID_OPEN_MINI_OE),
+                               r->SymbolKey, instrument);
         break;
     case 6:
     case 7:
@@ -691,16 +692,7 @@ void CTopTenFrame::OnIndicatorClick(int row, int xInCell)
             return;
         m_Services.OpenFor(ID_OPEN_ALERTS, r->SymbolKey, r->Quote->Instrument);
         r->Alert = false;
-    } else if (r->OpeningInd || r->EventKind || r->BuySellInd || r->DayInd) {
-        // Every indication group shown is marked as seen (all its bits set).
-        if (r->OpeningInd)
-            r->OpeningInd = 3;
-        if (r->EventKind)
-            r->EventKind = 7;
-        if (r->BuySellInd)
-            r->BuySellInd = 7;
-        if (r->DayInd)
-            r->DayInd = 7;
+    } else if (r->MarkIndicationsSeen()) {
         m_Services.OpenFor(ID_OPEN_MDX, r->SymbolKey, r->Quote->Instrument);
     } else {
         return;

@@ -61,6 +61,21 @@ void CSwRow::ClearHilite()
     Mdx = nullptr;
 }
 
+bool CSwRow::MarkIndicationsSeen()
+{
+    if (!(OpeningInd || EventKind || BuySellInd || DayInd))
+        return false;
+    if (OpeningInd)
+        OpeningInd = 3;
+    if (EventKind)
+        EventKind = 7;
+    if (BuySellInd)
+        BuySellInd = 7;
+    if (DayInd)
+        DayInd = 7;
+    return true;
+}
+
 bool CSwRow::IsHilited() const
 {
     if (Alert || News)

@@ -74,6 +74,8 @@ public:
     void ClearTexts();
     // The news flag, the open side, the indications and the imbalance record.
     void ClearHilite();
+    // Marks every indication group the row shows as seen (all its bits set); false when it shows none.
+    bool MarkIndicationsSeen();
     bool IsHilited() const;
     // A quote row: neither a text nor a spread row.
     bool IsQuoteRow() const { return !TextRow && !SpreadRow; }

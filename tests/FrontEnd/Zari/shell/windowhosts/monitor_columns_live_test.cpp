@@ -82,7 +82,8 @@ TEST_F(MonitorColumns, ColumnsWithoutWidthsShowTheirHeadingsAndTexts)
 }
 
 // The trade summary after a fill: every shown column holds its heading and its texts whole (the
-// account "DEMO-CASH", the average price, amounts and "Commission"), not their first letters.
+// account "DEMO-CASH", the average price and amounts), not their first letters. Commission, Fees
+// and Net open hidden (width 0), as the window's column table gives them.
 TEST_F(MonitorColumns, TradeSummaryColumnsShowTheirHeadingsAndTexts)
 {
     CLevelOneFrame* l1 = tvltest::OpenLevelOneQuoting(frame, global, "MSFT");
@@ -98,7 +99,7 @@ TEST_F(MonitorColumns, TradeSummaryColumnsShowTheirHeadingsAndTexts)
     QTest::qWait(300);
     tvltest::SaveScreenshot(summary, "trade_summary_columns_fit");
     const int shown = ExpectListColumnsFit(orders);
-    EXPECT_GE(shown, 9);
+    EXPECT_GE(shown, 6);
 }
 
 // The account values of an account that has traded: the value and position headings ("Long Pos
