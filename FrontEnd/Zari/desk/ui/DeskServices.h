@@ -73,6 +73,8 @@ struct CDeskServices {
     bool ExtraPriceTypes = false;               // the station offers the two extra price types
     // A Yes/No question; true for Yes.
     std::function<bool(const std::string& text, unsigned caption, bool defaultNo)> Ask;
+    // The same question under a title built by the caller (a title text formatted with a value).
+    std::function<bool(const std::string& text, const std::string& caption, bool defaultNo)> AskTitled;
     std::function<bool(const std::string& batch)> BatchIdInUse;   // an order of the cache carries it
     std::function<bool()> CancelConfirm;        // [OES-Misc] MultiCxlConfirm
     std::function<bool(const std::string& station)> IsTraderOrder;

@@ -780,13 +780,16 @@ int CDeskStageView::CancelByClass(unsigned command)
     const std::string batch = command == kCancelBatch ? FocusedBatch() : std::string();
     const std::string label = CancelClassLabel(command, batch, c);
     const QPointer<CDeskStageView> alive(this);
-    if (s.CancelConfirm && s.CancelConfirm() && s.Ask && s.Text) {
+    if (s.CancelConfirm && s.CancelConfirm() && (s.AskTitled || s.Ask) && s.Text) {
         auto fill = [&label](std::string t) {
             if (const auto at = t.find("%s"); at != std::string::npos)
                 t.replace(at, 2, label);
             return t;
         };
-        if (!s.Ask(fill(s.Text(4992)), 0, true) || !alive)
+        // The title names the class too, so the trader sees which orders go before answering.
+        const bool yes = s.AskTitled ? s.AskTitled(fill(s.Text(4992)), fill(s.Text(2937)), true)
+                                     : s.Ask(fill(s.Text(4992)), 0, true);
+        if (!yes || !alive)
             return 0;
     }
     // The shown live rows are taken by their orders first: each cancel may open a box of the gate,

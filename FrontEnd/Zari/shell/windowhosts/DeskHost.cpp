@@ -266,6 +266,9 @@ std::shared_ptr<CDeskServices> MakeDeskServices(CGlobal& g)
         return XMessageBox(nullptr, text, caption ? ::LoadResString(caption) : g.m_strAppTitle,
                            MB_YESNO | MB_ICONQUESTION | (defaultNo ? MB_DEFBUTTON2 : 0)) == IDYES;
     };
+    s->AskTitled = [](const std::string& text, const std::string& caption, bool defaultNo) {
+        return XMessageBox(nullptr, text, caption, MB_YESNO | MB_ICONQUESTION | (defaultNo ? MB_DEFBUTTON2 : 0)) == IDYES;
+    };
     s->CancelConfirm = [&g] { return g.GlobalSettings() && g.GlobalSettings()->MultiCxlConfirm; };
     s->IsTraderOrder = [&g](const std::string& station) {
         return station.empty() || station == g.m_strTraderId || (g.m_bAltStation && station == g.m_strAltStation);

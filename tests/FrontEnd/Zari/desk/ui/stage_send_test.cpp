@@ -143,3 +143,69 @@ TEST(DeskFrameKeys, ARestoredDeskTakesItsWindowKeysAndEveryDeskWritesThem)
     EXPECT_EQ(GetPrivateProfileString("Desk-3", "Tabstop", "", file.c_str()), "1");
     EXPECT_EQ(GetPrivateProfileString("Desk-3", "SnapGroup", "", file.c_str()), "4");
 }
+
+// A class cancel with the cancel confirmation on asks under a title that names the class, and only
+// the working live orders of that class are cancelled.
+TEST(DeskStageCancel, TheClassCancelsQuestionNamesTheClassInItsTitle)
+{
+    tvltest::TempWorkDir dir;
+    std::vector<std::unique_ptr<COrderUpdateItem>> orders;
+    for (const auto& [rid, side] : {std::pair{11, 'B'}, {12, 'S'}}) {
+        auto o = std::make_unique<COrderUpdateItem>();
+        o->RecordId = rid;
+        o->Instrument = 'E';
+        o->Sym = "IBM";
+        o->Side = side;
+        o->Qty = o->LvsQty = 100;
+        o->Acct = "ACC1";
+        o->Dest = "NYSE";
+        o->OrderFlags = 0x1000000;
+        orders.push_back(std::move(o));
+    }
+    auto s = std::make_shared<CDeskServices>();
+    s->FilterHost = std::make_shared<tvltest::FakeCacheHost>();
+    s->Text = [](unsigned id) {
+        switch (id) {
+        case 2937: return std::string("Cancel%sorders");
+        case 4992: return std::string("Cancel all%sorders?");
+        case 2976: return std::string(" buy ");
+        default: return "#" + std::to_string(id);
+        }
+    };
+    s->SettingsFile = (dir.path() / "settings.ini").string();
+    s->Orders = [&] {
+        std::vector<const COrderUpdateItem*> out;
+        for (const auto& o : orders)
+            out.push_back(o.get());
+        return out;
+    };
+    s->FindOrder = [&](int rid, char) -> const COrderUpdateItem* {
+        for (const auto& o : orders)
+            if (o->RecordId == rid)
+                return o.get();
+        return nullptr;
+    };
+    s->CancelConfirm = [] { return true; };
+    std::vector<std::string> captions;
+    s->Ask = [&](const std::string&, unsigned caption, bool) {
+        captions.push_back(caption ? s->Text(caption) : std::string("<app title>"));
+        return true;
+    };
+    s->AskTitled = [&](const std::string&, const std::string& caption, bool defaultNo) {
+        EXPECT_TRUE(defaultNo);
+        captions.push_back(caption);
+        return true;
+    };
+    std::vector<int> cancelled;
+    s->SendOrder = [&](COrderMsg& o, CBaseFrame*) {
+        cancelled.push_back(o.RecordId);
+        return true;
+    };
+
+    CDeskFrame desk(s, 1);
+    desk.StageView()->Reload();
+    ASSERT_EQ(desk.StageView()->Grid()->rowCount(), 2);
+    desk.StageView()->CancelByClass(33097);
+    EXPECT_EQ(captions, (std::vector<std::string>{"Cancel buy orders"}));
+    EXPECT_EQ(cancelled, (std::vector<int>{11}));
+}
