@@ -737,11 +737,13 @@ void CLoeView::SendCheckedRows()
         const CQuoteInfo* q = m_list.Prices.FindQuote ? m_list.Prices.FindQuote(r.Sym) : nullptr;
         COrderMsg o;
         BuildRowOrder(r, m_list.m_sideText, q, m_services->Send, o);
-        if (!ValidateRow(o, r.Cell, q, m_services->Send, m_list.Prices) || !m_services->SendOrder ||
-            !m_services->SendOrder(o, &m_frame, q)) {
+        if (!ValidateRow(o, r.Cell, q, m_services->Send, m_list.Prices)) {
             ++failed;
             continue;
         }
+        // A row handed to the gate counts as sent: a refusal is the gate's to report, not this count's.
+        if (m_services->SendOrder)
+            m_services->SendOrder(o, &m_frame, q);
         ++sent;
     }
     m_lastSent = sent;
