@@ -317,6 +317,10 @@ std::shared_ptr<CLoeServices> MakeServices(CGlobal& g)
     s->Ask = [&g](const std::string& text, unsigned caption) {
         return XMessageBox(nullptr, text, caption ? Res(caption) : g.m_strAppTitle, MB_YESNO | MB_ICONQUESTION) == IDYES;
     };
+    s->AskDefaultNo = [&g](const std::string& text, unsigned caption) {
+        return XMessageBox(nullptr, text, caption ? Res(caption) : g.m_strAppTitle,
+                           MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+    };
     s->Warn = [&g](const std::string& text, unsigned caption) {
         XMessageBox(nullptr, text, caption ? Res(caption) : g.m_strAppTitle, MB_OK | MB_ICONWARNING);
     };

@@ -33,6 +33,8 @@ struct CLoeServices {
     std::function<std::vector<std::string>()> Destinations; // equity, enabled, not strategy ones
     std::function<std::string(unsigned)> Text;              // a resource text
     std::function<bool(const std::string& text, unsigned caption)> Ask;
+    // The same question with No as the default button, for the questions before cancels.
+    std::function<bool(const std::string& text, unsigned caption)> AskDefaultNo;
     std::function<void(const std::string& text, unsigned caption)> Warn;
     std::function<void(CBaseFrame*, bool previous)> ActivateNextWindow;
     // The station's values the entry lists follow, as they stand when asked.

@@ -775,8 +775,12 @@ void CLoeView::CancelSentOrders()
 {
     if (!m_cancelQueue.empty())
         return;
-    if (m_services->MultiCxlConfirm && m_services->Ask && !m_services->Ask(m_services->Text ? m_services->Text(5063) : "", 5064))
-        return;
+    if (m_services->MultiCxlConfirm) {
+        // Enter on the question must not cancel every order of the send: No is the default.
+        const auto& ask = m_services->AskDefaultNo ? m_services->AskDefaultNo : m_services->Ask;
+        if (ask && !ask(m_services->Text ? m_services->Text(5063) : "", 5064))
+            return;
+    }
     m_cancelQueue = m_sent.CancelOrder();
     if (m_cancelQueue.empty())
         return;

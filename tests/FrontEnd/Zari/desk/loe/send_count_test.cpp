@@ -59,3 +59,33 @@ TEST(LoeSendCount, ARowTheGateRefusesIsNotCountedAsNotSent)
     EXPECT_EQ(v->SentCount(), 1);
     EXPECT_EQ(v->FailedCount(), 1);
 }
+
+// With the cancel confirmation on, the question before cancelling the sent orders has No as its
+// default button; the send's own question keeps Yes.
+TEST(LoeSendCount, TheQuestionBeforeCancellingTheSentOrdersDefaultsToNo)
+{
+    tvltest::TempWorkDir dir;
+    auto s = std::make_shared<CLoeServices>();
+    s->Text = [](unsigned id) { return "#" + std::to_string(id); };
+    s->MultiCxlConfirm = true;
+    std::vector<std::string> asked;
+    s->Ask = [&asked](const std::string& text, unsigned) {
+        asked.push_back("yes-default " + text);
+        return false;
+    };
+    s->AskDefaultNo = [&asked](const std::string& text, unsigned) {
+        asked.push_back("no-default " + text);
+        return false;
+    };
+    std::vector<int> cancelled;
+    s->SendOrder = [&cancelled](COrderMsg& o, CBaseFrame*, const CQuoteInfo*) {
+        cancelled.push_back(o.RecordId);
+        return true;
+    };
+    CLoeFrame frame(s, 0, "SELL", {});
+    CLoeView* v = frame.View();
+    v->AddSentOrder(101, "ACC1", "IBM");
+    v->CancelSentOrders();
+    EXPECT_EQ(asked, (std::vector<std::string>{"no-default #5063"}));
+    EXPECT_TRUE(cancelled.empty()) << "a No still cancelled";
+}
