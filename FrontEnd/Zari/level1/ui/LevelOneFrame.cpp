@@ -239,8 +239,10 @@ void CLevelOneFrame::OnQuoteReply(const CQuoteInfo* item)
     AddSymbolToHistory();
     if (m_bKeepLoadedOrder)
         m_bKeepLoadedOrder = false; // an order loaded into the form keeps its fields
-    else if (!hotkeyWaiting)
+    else if (!hotkeyWaiting && m_Settings.Defaults.SymAcctChg == 0)
         ApplySymbolDefaults();
+    else if (!hotkeyWaiting)
+        OnAcctSymbolChanged(true); // the trader keeps the fields: only the account's position is refreshed
     UpdateTitle();
     SetFieldSteps();
     UpdateSymbolColours();
@@ -656,6 +658,7 @@ void CLevelOneFrame::TakeGlobalOnlyDefaults()
     o.AfterAction = g.AfterAction;
     o.AfterFocus = g.AfterFocus;
     o.PosChg = g.PosChg;
+    o.SymAcctChg = g.SymAcctChg;
     o.BuyPricePre = g.BuyPricePre;
     o.SellPricePre = g.SellPricePre;
     o.BuyIncPre = g.BuyIncPre;

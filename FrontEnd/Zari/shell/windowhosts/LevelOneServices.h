@@ -83,6 +83,7 @@ inline CL1OrderOptions GlobalOrderOptions(const CGlobalSettings& g)
     o.AfterAction = g.L1AfterAction;
     o.AfterFocus = g.L1AfterFocus;
     o.PosChg = g.L1PosChg;
+    o.SymAcctChg = g.L1SymAcctChg;
     return o;
 }
 
