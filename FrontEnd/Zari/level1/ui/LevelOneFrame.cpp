@@ -679,8 +679,9 @@ void CLevelOneFrame::OnSettingsChanged(int resetFlags, int)
     ApplySymbolCompletion();
     Form().UpdateSideColors();
     FillDestCombo();
-    FillTifCombo();
     FillPriceCombo();
+    FillStopTypeCombo(); // the enabled stop types may have changed with the settings
+    FillTifCombo();
     if (!m_Row.Symbol.empty() && m_Services.RequestQuote) {
         m_Services.RequestQuote(m_Row.Symbol, false);
         m_nPosition = 0;

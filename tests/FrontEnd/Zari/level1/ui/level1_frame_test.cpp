@@ -45,6 +45,7 @@ struct FrameFixture : ::testing::Test {
     bool gtdBit = false, serverStop = false;
     int stationReads = 0;
     std::vector<std::string> accounts, schedules;
+    std::vector<std::string> enabledStops; // the settings' enabled stop types; empty: all
 
     void Make(const CL1Opener* opener = nullptr)
     {
@@ -65,6 +66,7 @@ struct FrameFixture : ::testing::Test {
         if (!accounts.empty())
             s.AccountNames = [this] { return accounts; };
         s.CommissionNames = [this] { return schedules; };
+        s.EnabledStopTypes = [this] { return enabledStops; };
         s.Steps = {0.01, 0.0, 0.10, 0.0, 100};
         // The symbol's tick table: a price of 100 or more steps by 0.05 for the basic setting.
         s.SymbolPriceStep = [](const std::string& sym, double def) { return sym == "IBM" && def == 0.01 ? 0.05 : def; };
@@ -472,6 +474,12 @@ TEST_F(FrameFixture, StopTypeListFollowsTheStationAndTheSymbolsMarket)
     EXPECT_EQ(offx + 2, stop->count());
     frame->ChangeSymbol("IBM");
     EXPECT_EQ(stop->findText("OFFX"), -1);
+
+    // The settings take a stop type off the enabled list: the open window's list follows on OK.
+    enabledStops = {"STP", "CLO"};
+    frame->OnSettingsChanged(0, 0);
+    EXPECT_EQ(stop->findText("STP LMT"), -1);
+    EXPECT_NE(stop->findText("STP"), -1);
 }
 
 // The account combo lists the cache's accounts in both forms; the extended form's commission list
