@@ -520,7 +520,11 @@ void CLevelOneFrame::OnSideChanged(const std::string& sideIn, bool keepQty)
                          std::to_string(m_pRules->DefaultQty(side, m_Row.Symbol, m_nPosition, false, nullptr)));
     if (!m_Settings.Defaults.PriceDef)
         return;
-    const CL1DefaultPrice p = m_pRules->DefaultPrice(side, m_Row.Quote, m_bOpenedWithValues ? &m_Opener : nullptr);
+    CL1DefaultPrice p = m_pRules->DefaultPrice(side, m_Row.Quote, m_bOpenedWithValues ? &m_Opener : nullptr);
+    // A window that asks for prices as numbers shows what the expression comes to now.
+    if (m_Settings.Defaults.PriceAsNum && m_Row.Quote && m_Services.PriceTextToNumber && !p.Text.empty() &&
+        L1HasNoPriceKeyword(p.Text))
+        p.Text = DoubleToString(m_Services.PriceTextToNumber(p.Text, m_Row.Quote), false);
     Form().SetText(L1Field::Price, p.Text);
 }
 

@@ -453,3 +453,36 @@ TEST_F(LevelOneKeepsFieldsLive, ANewSymbolKeepsTheTicketWhenTheTraderChoseSo)
     EXPECT_EQ(price->text().toStdString(), "12.34");
     EXPECT_EQ(FindCtrlAs<QComboBox>(l1, 1160)->currentText().toStdString(), "DEMO-MARGIN");
 }
+
+namespace {
+
+// The trader's order-entry choice that default prices show as numbers.
+struct LevelOnePriceAsNumberLive : LevelOneTriedLive {
+    void SetUp() override
+    {
+        ASSERT_TRUE(WritePrivateProfileString("OES-General", "PriceAsNum", "1", ".\\$TvlLast.ini"));
+        LevelOneTriedLive::SetUp();
+    }
+};
+
+} // namespace
+
+// With prices as numbers, the default price a quoted symbol puts in the price field is the number
+// its expression comes to, and a side change gives that side's number (the keyword stood there).
+TEST_F(LevelOnePriceAsNumberLive, TheDefaultPriceIsTheNumberOfItsExpression)
+{
+    CLevelOneFrame* l1 = tvltest::OpenLevelOneQuoting(frame, global, "MSFT");
+    ASSERT_NE(l1, nullptr);
+    auto* price = FindCtrlAs<QLineEdit>(l1->View(), 1310);
+    ASSERT_NE(price, nullptr);
+    const auto isNumber = [](const std::string& t) {
+        char* end = nullptr;
+        return !t.empty() && std::strtod(t.c_str(), &end) > 0 && *end == '\0';
+    };
+    ASSERT_TRUE(PumpLive([&] { return !price->text().isEmpty(); }, 3000));
+    EXPECT_TRUE(isNumber(price->text().toStdString())) << price->text().toStdString();
+
+    tvltest::FillLevelOneTicket(l1, {.side = 2, .account = "DEMO-CASH"});
+    QApplication::processEvents();
+    EXPECT_TRUE(isNumber(price->text().toStdString())) << price->text().toStdString();
+}
