@@ -526,6 +526,21 @@ void CLevelOneFrame::OnSideChanged(const std::string& sideIn, bool keepQty)
         L1HasNoPriceKeyword(p.Text))
         p.Text = DoubleToString(m_Services.PriceTextToNumber(p.Text, m_Row.Quote), false);
     Form().SetText(L1Field::Price, p.Text);
+    // The side's default stop type: the extended form shows it at once; the plain form cannot, so
+    // the window goes over to the extended one once this key or reply is done, and shows it there.
+    const int stop = p.NeedsExtendedForm ? p.StopCode : 0;
+    const auto stopText = [](int code) {
+        return code == 1 ? GuiResText(2823, "STP") : code == 2 ? GuiResText(2824, "S-STP") : std::string();
+    };
+    if (m_bExtended && m_pViewEx) {
+        m_pViewEx->SetStopType(stopText(stop));
+    } else if (stop != 0) {
+        QMetaObject::invokeMethod(this, [this, text = stopText(stop)] {
+            SwitchView(true);
+            if (m_bExtended && m_pViewEx)
+                m_pViewEx->SetStopType(text);
+        }, Qt::QueuedConnection);
+    }
 }
 
 void CLevelOneFrame::UpdateTitle()

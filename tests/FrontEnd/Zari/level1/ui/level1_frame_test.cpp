@@ -46,6 +46,7 @@ struct FrameFixture : ::testing::Test {
     int stationReads = 0;
     std::vector<std::string> accounts, schedules;
     std::vector<std::string> enabledStops; // the settings' enabled stop types; empty: all
+    int buyStop = 0;                        // the buy default's stop code
 
     void Make(const CL1Opener* opener = nullptr)
     {
@@ -88,6 +89,7 @@ struct FrameFixture : ::testing::Test {
         s.GlobalDefaults.SellPrice = "(Bid)";
         s.GlobalDefaults.BuyPricePre = "(Last)";
         s.GlobalDefaults.AfterAction = 2;
+        s.GlobalDefaults.BuyStp = buyStop;
         frame = std::make_unique<CLevelOneFrame>(s, opener);
         frame->resize(900, 150);
         frame->show();
@@ -480,6 +482,25 @@ TEST_F(FrameFixture, StopTypeListFollowsTheStationAndTheSymbolsMarket)
     frame->OnSettingsChanged(0, 0);
     EXPECT_EQ(stop->findText("STP LMT"), -1);
     EXPECT_NE(stop->findText("STP"), -1);
+}
+
+// A buy default with a stop type takes the plain form over to the extended one, which shows that
+// type; a side whose default has none leaves the extended form's stop type empty.
+TEST_F(FrameFixture, ADefaultStopTypeOpensTheExtendedFormWithIt)
+{
+    buyStop = 1;
+    Make();
+    ASSERT_FALSE(frame->IsExtended());
+    frame->ChangeSymbol("IBM");
+    const CQuoteInfo reply = Quote(125.40, 125.50, 124.0);
+    frame->OnQuoteReply(&reply);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame->IsExtended(); }, 2000)) << "the plain form stayed";
+    auto* stop = qobject_cast<QComboBox*>(Ctrl(1139));
+    ASSERT_NE(stop, nullptr);
+    EXPECT_EQ(stop->currentText(), "STP");
+
+    frame->OnSideChanged("SELL", true);
+    EXPECT_EQ(stop->currentText(), "");
 }
 
 // The account combo lists the cache's accounts in both forms; the extended form's commission list
