@@ -142,7 +142,13 @@ bool CLevelOneView::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_pSymbol->lineEdit()) {
         QPoint& pressedAt = m_DragFrom;
         bool& pressed = m_bDragArmed;
-        if (event->type() == QEvent::MouseButtonPress) {
+        if (event->type() == QEvent::KeyPress) {
+            // Backspace in the symbol field starts a new symbol: the whole text goes, not one
+            // letter (quick entry has taken its keys before this form sees them).
+            auto* k = static_cast<QKeyEvent*>(event);
+            if (k->key() == Qt::Key_Backspace && !k->isAutoRepeat())
+                m_pSymbol->lineEdit()->clear();
+        } else if (event->type() == QEvent::MouseButtonPress) {
             auto* m = static_cast<QMouseEvent*>(event);
             pressed = m->button() == Qt::LeftButton;
             pressedAt = m->globalPosition().toPoint();

@@ -484,6 +484,20 @@ TEST_F(FrameFixture, StopTypeListFollowsTheStationAndTheSymbolsMarket)
     EXPECT_NE(stop->findText("STP"), -1);
 }
 
+// Backspace in the plain form's symbol field takes the whole symbol away, ready for the next one.
+TEST_F(FrameFixture, BackspaceInTheSymbolFieldClearsTheSymbol)
+{
+    Make();
+    frame->ChangeSymbol("IBM");
+    auto* symbol = qobject_cast<QComboBox*>(Ctrl(1008));
+    ASSERT_TRUE(symbol && symbol->lineEdit());
+    frame->activateWindow();
+    symbol->lineEdit()->setFocus();
+    symbol->lineEdit()->setCursorPosition(3);
+    QTest::keyClick(symbol->lineEdit(), Qt::Key_Backspace);
+    EXPECT_EQ(symbol->currentText(), "");
+}
+
 // A buy default with a stop type takes the plain form over to the extended one, which shows that
 // type; a side whose default has none leaves the extended form's stop type empty.
 TEST_F(FrameFixture, ADefaultStopTypeOpensTheExtendedFormWithIt)
