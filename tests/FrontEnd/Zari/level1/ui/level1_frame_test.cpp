@@ -498,6 +498,24 @@ TEST_F(FrameFixture, BackspaceInTheSymbolFieldClearsTheSymbol)
     EXPECT_EQ(symbol->currentText(), "");
 }
 
+// With Enter not set to transmit, Enter on the focused Send button still sends, as a press would.
+TEST_F(FrameFixture, EnterOnTheSendButtonSends)
+{
+    destNames = {"NSDQ"};
+    Make();
+    frame->ChangeSymbol("IBM");
+    const CQuoteInfo reply = Quote(125.40, 125.50, 124.0);
+    frame->OnQuoteReply(&reply);
+    frame->View()->SetText(L1Field::Price, "125.00");
+    auto* send = qobject_cast<QPushButton*>(Ctrl(1002));
+    ASSERT_NE(send, nullptr);
+    frame->activateWindow();
+    send->setFocus();
+    QTest::keyClick(send, Qt::Key_Return);
+    ASSERT_EQ(gate.sent.size(), 1u);
+    EXPECT_DOUBLE_EQ(gate.sent[0].LmtPrice, 125.00);
+}
+
 // A buy default with a stop type takes the plain form over to the extended one, which shows that
 // type; a side whose default has none leaves the extended form's stop type empty.
 TEST_F(FrameFixture, ADefaultStopTypeOpensTheExtendedFormWithIt)
