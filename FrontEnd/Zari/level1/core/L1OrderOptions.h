@@ -27,6 +27,7 @@ struct CL1OrderOptions {
     int AfterAction = 2;
     int AfterFocus = 0;
     int PosChg = 0; // [OES-LevelOne] PosChg: 0 a position change reapplies the side and quantity
+    int SymAcctChg = 0; // [OES-LevelOne] SymAcctChg: set, a new symbol's quote keeps the ticket's fields
 };
 
 // What the window was opened with; empty texts and quantity 0 mean "not given".

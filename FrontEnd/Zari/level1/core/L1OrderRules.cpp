@@ -9,6 +9,16 @@
 #include "gui/format/NumberFormat.h"
 #include "gui/format/ResText.h"
 
+bool L1HasNoPriceKeyword(const std::string& text)
+{
+    const std::pair<int, const char*> keywords[] = {
+        {2879, "MKT"}, {2880, "PEG"}, {3064, "MOC"}, {3065, "LOC"}, {2817, "(Current)"}};
+    for (const auto& [id, english] : keywords)
+        if (const std::string k = GuiResText(id, english); !k.empty() && text.find(k) != std::string::npos)
+            return false;
+    return true;
+}
+
 int CL1OrderRules::RoundUpToOpen(int position, int qtyToOpen)
 {
     if (qtyToOpen < 1)

@@ -13,6 +13,10 @@ struct CL1SideQty {
     int Qty = 0;
 };
 
+// Whether a price text names no market keyword (MKT, PEG, MOC, LOC, Current): such a text stands
+// for a number the quote gives, and a window that asks for prices as numbers shows that number.
+bool L1HasNoPriceKeyword(const std::string& text);
+
 struct CL1DefaultPrice {
     std::string Text;  // the price expression for the price field
     int StopCode = 0;  // the default's stop code

@@ -239,8 +239,10 @@ void CLevelOneFrame::OnQuoteReply(const CQuoteInfo* item)
     AddSymbolToHistory();
     if (m_bKeepLoadedOrder)
         m_bKeepLoadedOrder = false; // an order loaded into the form keeps its fields
-    else if (!hotkeyWaiting)
+    else if (!hotkeyWaiting && m_Settings.Defaults.SymAcctChg == 0)
         ApplySymbolDefaults();
+    else if (!hotkeyWaiting)
+        OnAcctSymbolChanged(true); // the trader keeps the fields: only the account's position is refreshed
     UpdateTitle();
     SetFieldSteps();
     UpdateSymbolColours();
@@ -518,8 +520,27 @@ void CLevelOneFrame::OnSideChanged(const std::string& sideIn, bool keepQty)
                          std::to_string(m_pRules->DefaultQty(side, m_Row.Symbol, m_nPosition, false, nullptr)));
     if (!m_Settings.Defaults.PriceDef)
         return;
-    const CL1DefaultPrice p = m_pRules->DefaultPrice(side, m_Row.Quote, m_bOpenedWithValues ? &m_Opener : nullptr);
+    CL1DefaultPrice p = m_pRules->DefaultPrice(side, m_Row.Quote, m_bOpenedWithValues ? &m_Opener : nullptr);
+    // A window that asks for prices as numbers shows what the expression comes to now.
+    if (m_Settings.Defaults.PriceAsNum && m_Row.Quote && m_Services.PriceTextToNumber && !p.Text.empty() &&
+        L1HasNoPriceKeyword(p.Text))
+        p.Text = DoubleToString(m_Services.PriceTextToNumber(p.Text, m_Row.Quote), false);
     Form().SetText(L1Field::Price, p.Text);
+    // The side's default stop type: the extended form shows it at once; the plain form cannot, so
+    // the window goes over to the extended one once this key or reply is done, and shows it there.
+    const int stop = p.NeedsExtendedForm ? p.StopCode : 0;
+    const auto stopText = [](int code) {
+        return code == 1 ? GuiResText(2823, "STP") : code == 2 ? GuiResText(2824, "S-STP") : std::string();
+    };
+    if (m_bExtended && m_pViewEx) {
+        m_pViewEx->SetStopType(stopText(stop));
+    } else if (stop != 0) {
+        QMetaObject::invokeMethod(this, [this, text = stopText(stop)] {
+            SwitchView(true);
+            if (m_bExtended && m_pViewEx)
+                m_pViewEx->SetStopType(text);
+        }, Qt::QueuedConnection);
+    }
 }
 
 void CLevelOneFrame::UpdateTitle()
@@ -656,6 +677,7 @@ void CLevelOneFrame::TakeGlobalOnlyDefaults()
     o.AfterAction = g.AfterAction;
     o.AfterFocus = g.AfterFocus;
     o.PosChg = g.PosChg;
+    o.SymAcctChg = g.SymAcctChg;
     o.BuyPricePre = g.BuyPricePre;
     o.SellPricePre = g.SellPricePre;
     o.BuyIncPre = g.BuyIncPre;
@@ -676,8 +698,9 @@ void CLevelOneFrame::OnSettingsChanged(int resetFlags, int)
     ApplySymbolCompletion();
     Form().UpdateSideColors();
     FillDestCombo();
-    FillTifCombo();
     FillPriceCombo();
+    FillStopTypeCombo(); // the enabled stop types may have changed with the settings
+    FillTifCombo();
     if (!m_Row.Symbol.empty() && m_Services.RequestQuote) {
         m_Services.RequestQuote(m_Row.Symbol, false);
         m_nPosition = 0;

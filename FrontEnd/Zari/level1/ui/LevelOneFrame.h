@@ -115,6 +115,8 @@ struct CL1FrameServices {
     std::function<bool(int bit)> QuotePermitted;
     // The cache's current quantity of the account's position in the symbol root (null: 0).
     std::function<int(const std::string& root, const std::string& acct, char instrument)> PositionOf;
+    // The number a price text stands for with the quote ("(Ask) + .01" the ask plus a cent).
+    std::function<double(const std::string& text, const CQuoteInfo* quote)> PriceTextToNumber;
     // The cache's equity order of a record id (any state; null or none: not there).
     std::function<const COrderUpdateItem*(int recordId)> FindEquityOrder;
 };

@@ -139,10 +139,26 @@ void CLevelOneView::dropEvent(QDropEvent* e)
 // places the cursor, so the drag starts only once the mouse has moved.
 bool CLevelOneView::eventFilter(QObject* watched, QEvent* event)
 {
+    // Enter on the focused Send button sends, as a press does (the window's own Enter rules, which
+    // may transmit, have had the key first).
+    if (watched == m_pSend && event->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !k->isAutoRepeat() &&
+            !(k->modifiers() & Qt::ControlModifier)) {
+            m_pSend->click();
+            return true;
+        }
+    }
     if (watched == m_pSymbol->lineEdit()) {
         QPoint& pressedAt = m_DragFrom;
         bool& pressed = m_bDragArmed;
-        if (event->type() == QEvent::MouseButtonPress) {
+        if (event->type() == QEvent::KeyPress) {
+            // Backspace in the symbol field starts a new symbol: the whole text goes, not one
+            // letter (quick entry has taken its keys before this form sees them).
+            auto* k = static_cast<QKeyEvent*>(event);
+            if (k->key() == Qt::Key_Backspace && !k->isAutoRepeat())
+                m_pSymbol->lineEdit()->clear();
+        } else if (event->type() == QEvent::MouseButtonPress) {
             auto* m = static_cast<QMouseEvent*>(event);
             pressed = m->button() == Qt::LeftButton;
             pressedAt = m->globalPosition().toPoint();

@@ -19,6 +19,7 @@
 #include "FrontEnd/Zari/shell/windowhosts/OrderPriceText.h"
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
+#include "gui/format/NumberFormat.h"
 #include "msg/account/AcctItem.h"
 
 #include <utility>
@@ -83,6 +84,7 @@ inline CL1OrderOptions GlobalOrderOptions(const CGlobalSettings& g)
     o.AfterAction = g.L1AfterAction;
     o.AfterFocus = g.L1AfterFocus;
     o.PosChg = g.L1PosChg;
+    o.SymAcctChg = g.L1SymAcctChg;
     return o;
 }
 
@@ -131,6 +133,13 @@ public:
             CBaseCache* cache = self->m_Global.ClientCache();
             const CPositionItemEx* p = cache && !root.empty() && !acct.empty() ? cache->FindPosition(root, acct, instrument) : nullptr;
             return tvl::cache::NetPosition(p);
+        };
+        s.PriceTextToNumber = [self = shared_from_this()](const std::string& text, const CQuoteInfo* quote) {
+            std::string base = text;
+            double offset = 0.0;
+            if (text.find('(') != std::string::npos)
+                ParsePriceStr(text, base, offset);
+            return self->m_Global.ParsePriceText(base, offset, quote);
         };
         s.FindEquityOrder = [self = shared_from_this()](int recordId) -> const COrderUpdateItem* {
             CBaseCache* cache = self->m_Global.ClientCache();

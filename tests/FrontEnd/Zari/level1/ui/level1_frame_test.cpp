@@ -45,6 +45,8 @@ struct FrameFixture : ::testing::Test {
     bool gtdBit = false, serverStop = false;
     int stationReads = 0;
     std::vector<std::string> accounts, schedules;
+    std::vector<std::string> enabledStops; // the settings' enabled stop types; empty: all
+    int buyStop = 0;                        // the buy default's stop code
 
     void Make(const CL1Opener* opener = nullptr)
     {
@@ -65,6 +67,7 @@ struct FrameFixture : ::testing::Test {
         if (!accounts.empty())
             s.AccountNames = [this] { return accounts; };
         s.CommissionNames = [this] { return schedules; };
+        s.EnabledStopTypes = [this] { return enabledStops; };
         s.Steps = {0.01, 0.0, 0.10, 0.0, 100};
         // The symbol's tick table: a price of 100 or more steps by 0.05 for the basic setting.
         s.SymbolPriceStep = [](const std::string& sym, double def) { return sym == "IBM" && def == 0.01 ? 0.05 : def; };
@@ -86,6 +89,7 @@ struct FrameFixture : ::testing::Test {
         s.GlobalDefaults.SellPrice = "(Bid)";
         s.GlobalDefaults.BuyPricePre = "(Last)";
         s.GlobalDefaults.AfterAction = 2;
+        s.GlobalDefaults.BuyStp = buyStop;
         frame = std::make_unique<CLevelOneFrame>(s, opener);
         frame->resize(900, 150);
         frame->show();
@@ -472,6 +476,63 @@ TEST_F(FrameFixture, StopTypeListFollowsTheStationAndTheSymbolsMarket)
     EXPECT_EQ(offx + 2, stop->count());
     frame->ChangeSymbol("IBM");
     EXPECT_EQ(stop->findText("OFFX"), -1);
+
+    // The settings take a stop type off the enabled list: the open window's list follows on OK.
+    enabledStops = {"STP", "CLO"};
+    frame->OnSettingsChanged(0, 0);
+    EXPECT_EQ(stop->findText("STP LMT"), -1);
+    EXPECT_NE(stop->findText("STP"), -1);
+}
+
+// Backspace in the plain form's symbol field takes the whole symbol away, ready for the next one.
+TEST_F(FrameFixture, BackspaceInTheSymbolFieldClearsTheSymbol)
+{
+    Make();
+    frame->ChangeSymbol("IBM");
+    auto* symbol = qobject_cast<QComboBox*>(Ctrl(1008));
+    ASSERT_TRUE(symbol && symbol->lineEdit());
+    frame->activateWindow();
+    symbol->lineEdit()->setFocus();
+    symbol->lineEdit()->setCursorPosition(3);
+    QTest::keyClick(symbol->lineEdit(), Qt::Key_Backspace);
+    EXPECT_EQ(symbol->currentText(), "");
+}
+
+// With Enter not set to transmit, Enter on the focused Send button still sends, as a press would.
+TEST_F(FrameFixture, EnterOnTheSendButtonSends)
+{
+    destNames = {"NSDQ"};
+    Make();
+    frame->ChangeSymbol("IBM");
+    const CQuoteInfo reply = Quote(125.40, 125.50, 124.0);
+    frame->OnQuoteReply(&reply);
+    frame->View()->SetText(L1Field::Price, "125.00");
+    auto* send = qobject_cast<QPushButton*>(Ctrl(1002));
+    ASSERT_NE(send, nullptr);
+    frame->activateWindow();
+    send->setFocus();
+    QTest::keyClick(send, Qt::Key_Return);
+    ASSERT_EQ(gate.sent.size(), 1u);
+    EXPECT_DOUBLE_EQ(gate.sent[0].LmtPrice, 125.00);
+}
+
+// A buy default with a stop type takes the plain form over to the extended one, which shows that
+// type; a side whose default has none leaves the extended form's stop type empty.
+TEST_F(FrameFixture, ADefaultStopTypeOpensTheExtendedFormWithIt)
+{
+    buyStop = 1;
+    Make();
+    ASSERT_FALSE(frame->IsExtended());
+    frame->ChangeSymbol("IBM");
+    const CQuoteInfo reply = Quote(125.40, 125.50, 124.0);
+    frame->OnQuoteReply(&reply);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame->IsExtended(); }, 2000)) << "the plain form stayed";
+    auto* stop = qobject_cast<QComboBox*>(Ctrl(1139));
+    ASSERT_NE(stop, nullptr);
+    EXPECT_EQ(stop->currentText(), "STP");
+
+    frame->OnSideChanged("SELL", true);
+    EXPECT_EQ(stop->currentText(), "");
 }
 
 // The account combo lists the cache's accounts in both forms; the extended form's commission list

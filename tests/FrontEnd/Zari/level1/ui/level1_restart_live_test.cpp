@@ -14,6 +14,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <algorithm>
 #include <fstream>
 #include <string>
@@ -44,10 +46,19 @@ std::string Shown(QWidget* w)
     return {};
 }
 
-// What a trader reads off one window: its symbol box, its side, quantity and price.
+// What a trader reads off one window: its symbol box, its side, quantity and price. A default
+// price shown as a number is the market's of the moment: two such prices are alike.
 struct Ticket {
     std::string symbol, side, qty, price;
-    bool operator==(const Ticket&) const = default;
+    bool operator==(const Ticket& o) const
+    {
+        const auto number = [](const std::string& p) {
+            char* end = nullptr;
+            return !p.empty() && std::strtod(p.c_str(), &end) > 0 && *end == '\0';
+        };
+        return symbol == o.symbol && side == o.side && qty == o.qty &&
+               (price == o.price || (number(price) && number(o.price)));
+    }
 };
 
 Ticket TicketOf(CLevelOneFrame* w)

@@ -414,3 +414,75 @@ TEST_F(LevelOneTriedLive, ThePositionShowsAgainAfterLogOffAndLogIn)
         << "after Log In the window shows " << shown() << " for DEMO-CASH's 100 IBM";
     tvltest::SaveScreenshot(l1, "level1_position_after_relogin");
 }
+
+namespace {
+
+// The trader's order-entry choice that a new symbol keeps the ticket's fields.
+struct LevelOneKeepsFieldsLive : LevelOneTriedLive {
+    void SetUp() override
+    {
+        ASSERT_TRUE(WritePrivateProfileString("OES-LevelOne", "SymAcctChg", "1", ".\\$TvlLast.ini"));
+        LevelOneTriedLive::SetUp();
+    }
+};
+
+} // namespace
+
+// With "keep the fields" chosen for a symbol change, the ticket typed for one symbol stands when
+// another is typed and quoted: the quantity, price and account stay (the quote put the symbol's
+// defaults in their place whatever the choice).
+TEST_F(LevelOneKeepsFieldsLive, ANewSymbolKeepsTheTicketWhenTheTraderChoseSo)
+{
+    CLevelOneFrame* l1 = tvltest::OpenLevelOneQuoting(frame, global, "MSFT");
+    ASSERT_NE(l1, nullptr);
+    ASSERT_EQ(tvltest::FillLevelOneTicket(l1, {.side = 1, .account = "DEMO-MARGIN"}), "DEMO-MARGIN");
+    auto* qty = FindCtrlAs<QLineEdit>(l1, 1307);
+    auto* price = FindCtrlAs<QLineEdit>(l1->View(), 1310);
+    ASSERT_TRUE(qty && price);
+    tvltest::TypeInto(qty, "300");
+    tvltest::TypeInto(price, "12.34");
+
+    auto* symbol = FindCtrlAs<QComboBox>(l1, 1008);
+    symbol->setFocus();
+    symbol->lineEdit()->selectAll();
+    QTest::keyClicks(symbol, "IBM");
+    QTest::keyClick(symbol, Qt::Key_Return);
+    ASSERT_TRUE(Quoting(l1, "IBM")) << "loaded: " << l1->Row().Symbol;
+    QApplication::processEvents();
+    EXPECT_EQ(qty->text().toStdString(), "300");
+    EXPECT_EQ(price->text().toStdString(), "12.34");
+    EXPECT_EQ(FindCtrlAs<QComboBox>(l1, 1160)->currentText().toStdString(), "DEMO-MARGIN");
+}
+
+namespace {
+
+// The trader's order-entry choice that default prices show as numbers.
+struct LevelOnePriceAsNumberLive : LevelOneTriedLive {
+    void SetUp() override
+    {
+        ASSERT_TRUE(WritePrivateProfileString("OES-General", "PriceAsNum", "1", ".\\$TvlLast.ini"));
+        LevelOneTriedLive::SetUp();
+    }
+};
+
+} // namespace
+
+// With prices as numbers, the default price a quoted symbol puts in the price field is the number
+// its expression comes to, and a side change gives that side's number (the keyword stood there).
+TEST_F(LevelOnePriceAsNumberLive, TheDefaultPriceIsTheNumberOfItsExpression)
+{
+    CLevelOneFrame* l1 = tvltest::OpenLevelOneQuoting(frame, global, "MSFT");
+    ASSERT_NE(l1, nullptr);
+    auto* price = FindCtrlAs<QLineEdit>(l1->View(), 1310);
+    ASSERT_NE(price, nullptr);
+    const auto isNumber = [](const std::string& t) {
+        char* end = nullptr;
+        return !t.empty() && std::strtod(t.c_str(), &end) > 0 && *end == '\0';
+    };
+    ASSERT_TRUE(PumpLive([&] { return !price->text().isEmpty(); }, 3000));
+    EXPECT_TRUE(isNumber(price->text().toStdString())) << price->text().toStdString();
+
+    tvltest::FillLevelOneTicket(l1, {.side = 2, .account = "DEMO-CASH"});
+    QApplication::processEvents();
+    EXPECT_TRUE(isNumber(price->text().toStdString())) << price->text().toStdString();
+}
