@@ -7,6 +7,7 @@
 #include "FrontEnd/Zari/level1/ui/L1QuoteBar.h"
 #include "FrontEnd/Zari/level1/ui/L1StatusBar.h"
 #include "FrontEnd/Zari/login/LoginDlg.h"
+#include "FrontEnd/Zari/records/Alert.h"
 #include "FrontEnd/Zari/shell/Session.h"
 #include "platform/ui/Timers.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
@@ -413,4 +414,30 @@ TEST_F(LevelOneTriedLive, ThePositionShowsAgainAfterLogOffAndLogIn)
     EXPECT_TRUE(PumpLive([&] { return shown().find("100") != std::string::npos; }, 5000))
         << "after Log In the window shows " << shown() << " for DEMO-CASH's 100 IBM";
     tvltest::SaveScreenshot(l1, "level1_position_after_relogin");
+}
+
+// The alert icon of the quote bar opens the alerts window and clears its mark for a trader; for a
+// manager it does nothing at all, the mark staying, as in the stock watch.
+TEST_F(LevelOneTriedLive, TheAlertIconOpensNothingForAManager)
+{
+    CLevelOneFrame* l1 = tvltest::OpenLevelOneQuoting(frame, global, "MSFT");
+    ASSERT_NE(l1, nullptr);
+    auto* bar = FindCtrlAs<CL1QuoteBar>(l1, 1179);
+    ASSERT_NE(bar, nullptr);
+    CAlert alert;
+    alert.Symbol = "MSFT";
+    l1->OnPriceAlert(&alert);
+    ASSERT_TRUE(l1->Row().Alert);
+    const int slot = l1->Row().News ? 1 : 0;
+
+    global.m_bManagerMode = true;
+    const std::size_t before = global.m_FrameList.size();
+    emit bar->iconSlotPicked(slot);
+    PumpLive([] { return false; }, 300);
+    EXPECT_TRUE(l1->Row().Alert);
+    EXPECT_EQ(global.m_FrameList.size(), before);
+
+    global.m_bManagerMode = false;
+    emit bar->iconSlotPicked(slot);
+    EXPECT_FALSE(l1->Row().Alert);
 }
