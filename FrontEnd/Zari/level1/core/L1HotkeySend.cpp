@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/core/TextServices.h"
 #include "FrontEnd/Zari/level1/core/L1SideWords.h"
 #include "gui/format/NumberFormat.h"
 #include "gui/format/ResText.h"
@@ -151,7 +152,9 @@ int CL1HotkeySender::SendHotkeyOrderTo(CHotKeyRow& row, const std::string& dest)
             side = l1::SellWord();
         else if (code == 3)
             side = l1::ShortWord();
-        const char sc = side.empty() ? 0 : m_host.SideTextToChar(side);
+        // The sides the plain form has no word for go out by their code's character all the same.
+        const bool wordless = code == 4 || code == 5 || code == 6 || code == 57;
+        const char sc = wordless ? CGlobalTexts::SideCodeToChar(code) : side.empty() ? 0 : m_host.SideTextToChar(side);
         o.Side = sc;
         o.Qty = m_rules.HotkeyQty(code, row.Quantity, Position, std::atoi(m_form.Text(L1Field::Qty).c_str()), side,
                                   root);

@@ -47,6 +47,19 @@ TEST_F(HotkeyFixture, CloseSideByPosition)
     EXPECT_EQ(form.focus.size(), 1u) << "after-send only for the order that went out";
 }
 
+// Side codes 4, 5, 6 and 57 send their own side character, which no word of the form names.
+TEST_F(HotkeyFixture, SideCodesWithoutAFormWordKeepTheirCharacter)
+{
+    const struct { int code; char side; } cases[] = {{4, 'M'}, {5, 'P'}, {6, 'E'}, {57, 'C'}, {2, 'S'}};
+    for (const auto& c : cases) {
+        gate.sent.clear();
+        row.Action = c.code;
+        EXPECT_EQ(hk.SendHotkeyOrderTo(row, ""), 1) << c.code;
+        ASSERT_EQ(gate.sent.size(), 1u) << c.code;
+        EXPECT_EQ(gate.sent[0].Side, c.side) << c.code;
+    }
+}
+
 TEST_F(HotkeyFixture, RepeatCount)
 {
     row.RepeatCount = 3;
