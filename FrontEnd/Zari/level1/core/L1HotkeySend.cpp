@@ -206,6 +206,8 @@ int CL1HotkeySender::SendHotkeyOrderTo(CHotKeyRow& row, const std::string& dest)
             }
             o.ParentRecordId = desk->RecordId;
             o.OrderFlags |= 0x1000000;
+            if (m_sender.Opener && m_sender.Opener->Flag)
+                o.OrderFlags |= 0x100;
         }
         if (m_gate.SendOrder(o, quote))
             ++sent;

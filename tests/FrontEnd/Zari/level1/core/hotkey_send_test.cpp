@@ -60,6 +60,22 @@ TEST_F(HotkeyFixture, SideCodesWithoutAFormWordKeepTheirCharacter)
     }
 }
 
+// A hotkey order for the desk order the window was opened on carries the same marks as the form's.
+TEST_F(HotkeyFixture, DeskOrderMarksFollowTheOpenersFlag)
+{
+    CL1EditedOrder desk{"IBM", 'B', 77};
+    sender.EditedOrder = &desk;
+    CL1Opener opener;
+    sender.Opener = &opener;
+    for (const bool flag : {false, true}) {
+        gate.sent.clear();
+        opener.Flag = flag;
+        ASSERT_EQ(hk.SendHotkeyOrderTo(row, ""), 1) << flag;
+        EXPECT_EQ(gate.sent[0].ParentRecordId, 77);
+        EXPECT_EQ(gate.sent[0].OrderFlags & 0x1000100, flag ? 0x1000100 : 0x1000000) << flag;
+    }
+}
+
 TEST_F(HotkeyFixture, RepeatCount)
 {
     row.RepeatCount = 3;
