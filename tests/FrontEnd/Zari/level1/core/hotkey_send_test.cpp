@@ -2,6 +2,7 @@
 // of Current, "(Current)" and Default, destination lists, and after-send only after a send.
 #include "FrontEnd/Zari/level1/core/L1HotkeySend.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "gui/format/NumberFormat.h"
 #include "tests/FrontEnd/Zari/level1/core/L1Fakes.h"
 
 #include <gtest/gtest.h>
@@ -217,6 +218,26 @@ TEST_F(HotkeyFixture, PlainFormPegCodeAndAutomaticTrailingStop)
     EXPECT_EQ(gate.sent[0].ExecInst, "P");
     EXPECT_TRUE(gate.sent[0].OrderFlags & 0x40000);
     EXPECT_DOUBLE_EQ(gate.sent[0].TrailAmt, 1.0);
+}
+
+// A window that keeps its price as a number gets the hotkey's price expression as the number it
+// stands for with the quote; a price keyword stays as it is.
+TEST_F(HotkeyFixture, ApplyHotkeyWritesThePriceAsANumber)
+{
+    CQuoteInfo quote;
+    quote.BidPrice = 20.0;
+    quote.OpenPrice = 19.0;
+    sender.Quote = &quote;
+    opt.PriceAsNum = true;
+    row.Currency = "Default";
+    row.LimitBase = "(Bid)";
+    row.LimitOffset = 0.01;
+    EXPECT_TRUE(hk.ApplyHotkey(row));
+    EXPECT_EQ(StringToDouble(form.text[L1Field::Price]), 20.01) << form.text[L1Field::Price];
+    row.LimitBase = "MKT";
+    row.LimitOffset = 0.0;
+    EXPECT_TRUE(hk.ApplyHotkey(row));
+    EXPECT_EQ(form.text[L1Field::Price], "MKT");
 }
 
 } // namespace
