@@ -12,6 +12,8 @@
 #include "platform/ui/Timers.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneViewEx.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchFrame.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchView.h"
 #include "platform/core/Profile.h"
@@ -23,6 +25,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -440,4 +443,22 @@ TEST_F(LevelOneTriedLive, TheAlertIconOpensNothingForAManager)
     global.m_bManagerMode = false;
     emit bar->iconSlotPicked(slot);
     EXPECT_FALSE(l1->Row().Alert);
+}
+
+// Clear that keeps the symbol (ClearAction 1) in the extended form unchecks its boxes as well.
+TEST_F(LevelOneTriedLive, ClearKeepingTheSymbolUnchecksTheExtendedBoxes)
+{
+    global.GlobalSettings()->L1ClearAction = 1;
+    CLevelOneFrame* l1 = tvltest::OpenLevelOneQuoting(frame, global, "MSFT");
+    ASSERT_NE(l1, nullptr);
+    QTest::mouseClick(FindCtrlAs<QPushButton>(l1->View(), 32789), Qt::LeftButton);
+    ASSERT_TRUE(PumpLive([&] { return l1->IsExtended(); }, 3000));
+    auto* noIncrease = FindCtrlAs<QCheckBox>(l1->ViewEx(), 1149);
+    ASSERT_NE(noIncrease, nullptr);
+    noIncrease->setChecked(true);
+    QTest::mouseClick(FindCtrlAs<QPushButton>(l1->ViewEx(), 1127), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(noIncrease->isChecked());
+    EXPECT_EQ(l1->Row().Symbol, "MSFT");
+    global.GlobalSettings()->L1ClearAction = 0;
 }
