@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/core/TextServices.h"
+#include "FrontEnd/Zari/level1/core/L1ExtOrder.h"
 #include "FrontEnd/Zari/level1/core/L1SideWords.h"
 #include "gui/format/NumberFormat.h"
 #include "gui/format/ResText.h"
@@ -16,6 +18,17 @@ std::string Default() { return GuiResText(2600, "Default"); }
 bool IsKeyword(const std::string& t) { return t == Current() || t == Default(); }
 // A plain number: no price keyword and no expression.
 bool IsPlainNumber(const std::string& t) { return t.find('(') == std::string::npos && StringToDouble(t) > 0; }
+bool HasPriceKeyword(const std::string& t)
+{
+    const std::pair<int, const char*> keywords[] = {
+        {2879, "MKT"}, {3063, "MKT CLO"}, {2880, "PEG"}, {3065, "MTL"}, {3064, "CLO"}};
+    for (const auto& [id, english] : keywords) {
+        const std::string k = GuiResText(id, english);
+        if (!k.empty() && t.find(k) != std::string::npos)
+            return true;
+    }
+    return false;
+}
 } // namespace
 
 bool L1HotkeyRepeatAllowed(CHotKeyRow& row, IL1SendHost& host)
@@ -151,7 +164,9 @@ int CL1HotkeySender::SendHotkeyOrderTo(CHotKeyRow& row, const std::string& dest)
             side = l1::SellWord();
         else if (code == 3)
             side = l1::ShortWord();
-        const char sc = side.empty() ? 0 : m_host.SideTextToChar(side);
+        // The sides the plain form has no word for go out by their code's character all the same.
+        const bool wordless = code == 4 || code == 5 || code == 6 || code == 57;
+        const char sc = wordless ? CGlobalTexts::SideCodeToChar(code) : side.empty() ? 0 : m_host.SideTextToChar(side);
         o.Side = sc;
         o.Qty = m_rules.HotkeyQty(code, row.Quantity, Position, std::atoi(m_form.Text(L1Field::Qty).c_str()), side,
                                   root);
@@ -203,6 +218,8 @@ int CL1HotkeySender::SendHotkeyOrderTo(CHotKeyRow& row, const std::string& dest)
             }
             o.ParentRecordId = desk->RecordId;
             o.OrderFlags |= 0x1000000;
+            if (m_sender.Opener && m_sender.Opener->Flag)
+                o.OrderFlags |= 0x100;
         }
         if (m_gate.SendOrder(o, quote))
             ++sent;
@@ -250,8 +267,17 @@ bool CL1HotkeySender::ApplyHotkey(CHotKeyRow& row)
         type = row.OrderType;
     if (CL1OrderRules::IsExtendedStopType(type))
         return false;
-    if (row.LimitBase != Current())
-        m_form.SetText(L1Field::Price, price);
+    if (row.LimitBase != Current()) {
+        // A window that keeps its price as a number writes what the expression stands for now.
+        std::string shown = price;
+        if (m_rules.Options().PriceAsNum && !shown.empty() && !HasPriceKeyword(shown)) {
+            std::string base;
+            double offset = 0.0;
+            ParsePriceStr(shown, base, offset);
+            shown = DoubleToString(L1PriceBaseValue(base, offset, quote), false);
+        }
+        m_form.SetText(L1Field::Price, shown);
+    }
     if (!(m_host.Features2() & 0x8000))
         row.Currency = Default();
     const bool tifOther = !IsKeyword(row.Tif) && !row.Tif.empty() && TifStringToCode(row.Tif) != m_host.DefaultTif(dest);

@@ -559,6 +559,10 @@ void CLevelOneFrame::OnIconSlotPicked(int slot)
 {
     if (!m_Row.Quote)
         return;
+    // A manager's alerts are not the trader's: the alert icon is left as it is, mark and all.
+    const int alertSlot = m_Row.News ? 1 : 0;
+    if (m_Row.Alert && slot == alertSlot && m_Services.ManagerMode && m_Services.ManagerMode())
+        return;
     const L1IconClick click = L1ClickIconSlot(m_Row, slot);
     if (click == L1IconClick::None)
         return;

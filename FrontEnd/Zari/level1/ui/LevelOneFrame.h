@@ -113,6 +113,8 @@ struct CL1FrameServices {
     CL1KeyOptions KeyOptions;
     // Whether the station may see market data of a permission bit (null: every bit).
     std::function<bool(int bit)> QuotePermitted;
+    // Whether a manager is logged in: the alert icon then opens nothing (null: a trader).
+    std::function<bool()> ManagerMode;
     // The cache's current quantity of the account's position in the symbol root (null: 0).
     std::function<int(const std::string& root, const std::string& acct, char instrument)> PositionOf;
     // The number a price text stands for with the quote ("(Ask) + .01" the ask plus a cent).

@@ -34,7 +34,11 @@ void CLevelOneFrame::OnClearClicked()
         ChangeSymbol("", true);
     } else {
         m_bClearPending = true;
-        ApplySymbolDefaults();
+        // The extended form's boxes, TIF and currency go back to the symbol's defaults too.
+        if (m_bExtended && m_pViewEx)
+            m_pViewEx->ClearExtendedFields();
+        else
+            ApplySymbolDefaults();
     }
     if (m_pFirstTabStop)
         m_pFirstTabStop->setFocus(Qt::TabFocusReason);

@@ -147,6 +147,7 @@ public:
             auto* found = orders ? orders->Find(std::to_string(recordId)) : nullptr;
             return found && *found ? found->get() : nullptr;
         };
+        s.ManagerMode = [self = shared_from_this()] { return self->m_Global.IsManagerMode(); };
         s.QuotePermitted = [self = shared_from_this()](int bit) {
             bool allowed = false, display = false;
             self->m_Global.m_StationCfg.IsPermitted(bit, allowed, display);

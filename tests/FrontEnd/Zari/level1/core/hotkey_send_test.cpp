@@ -2,6 +2,7 @@
 // of Current, "(Current)" and Default, destination lists, and after-send only after a send.
 #include "FrontEnd/Zari/level1/core/L1HotkeySend.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "gui/format/NumberFormat.h"
 #include "tests/FrontEnd/Zari/level1/core/L1Fakes.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,35 @@ TEST_F(HotkeyFixture, CloseSideByPosition)
     EXPECT_EQ(hk.SendHotkeyOrderTo(row, ""), 0) << "a short sale of 0 is refused by the check";
     EXPECT_EQ(gate.sent.size(), 1u);
     EXPECT_EQ(form.focus.size(), 1u) << "after-send only for the order that went out";
+}
+
+// Side codes 4, 5, 6 and 57 send their own side character, which no word of the form names.
+TEST_F(HotkeyFixture, SideCodesWithoutAFormWordKeepTheirCharacter)
+{
+    const struct { int code; char side; } cases[] = {{4, 'M'}, {5, 'P'}, {6, 'E'}, {57, 'C'}, {2, 'S'}};
+    for (const auto& c : cases) {
+        gate.sent.clear();
+        row.Action = c.code;
+        EXPECT_EQ(hk.SendHotkeyOrderTo(row, ""), 1) << c.code;
+        ASSERT_EQ(gate.sent.size(), 1u) << c.code;
+        EXPECT_EQ(gate.sent[0].Side, c.side) << c.code;
+    }
+}
+
+// A hotkey order for the desk order the window was opened on carries the same marks as the form's.
+TEST_F(HotkeyFixture, DeskOrderMarksFollowTheOpenersFlag)
+{
+    CL1EditedOrder desk{"IBM", 'B', 77};
+    sender.EditedOrder = &desk;
+    CL1Opener opener;
+    sender.Opener = &opener;
+    for (const bool flag : {false, true}) {
+        gate.sent.clear();
+        opener.Flag = flag;
+        ASSERT_EQ(hk.SendHotkeyOrderTo(row, ""), 1) << flag;
+        EXPECT_EQ(gate.sent[0].ParentRecordId, 77);
+        EXPECT_EQ(gate.sent[0].OrderFlags & 0x1000100, flag ? 0x1000100 : 0x1000000) << flag;
+    }
 }
 
 TEST_F(HotkeyFixture, RepeatCount)
@@ -188,6 +218,26 @@ TEST_F(HotkeyFixture, PlainFormPegCodeAndAutomaticTrailingStop)
     EXPECT_EQ(gate.sent[0].ExecInst, "P");
     EXPECT_TRUE(gate.sent[0].OrderFlags & 0x40000);
     EXPECT_DOUBLE_EQ(gate.sent[0].TrailAmt, 1.0);
+}
+
+// A window that keeps its price as a number gets the hotkey's price expression as the number it
+// stands for with the quote; a price keyword stays as it is.
+TEST_F(HotkeyFixture, ApplyHotkeyWritesThePriceAsANumber)
+{
+    CQuoteInfo quote;
+    quote.BidPrice = 20.0;
+    quote.OpenPrice = 19.0;
+    sender.Quote = &quote;
+    opt.PriceAsNum = true;
+    row.Currency = "Default";
+    row.LimitBase = "(Bid)";
+    row.LimitOffset = 0.01;
+    EXPECT_TRUE(hk.ApplyHotkey(row));
+    EXPECT_EQ(StringToDouble(form.text[L1Field::Price]), 20.01) << form.text[L1Field::Price];
+    row.LimitBase = "MKT";
+    row.LimitOffset = 0.0;
+    EXPECT_TRUE(hk.ApplyHotkey(row));
+    EXPECT_EQ(form.text[L1Field::Price], "MKT");
 }
 
 } // namespace

@@ -7,10 +7,13 @@
 #include "FrontEnd/Zari/level1/ui/L1QuoteBar.h"
 #include "FrontEnd/Zari/level1/ui/L1StatusBar.h"
 #include "FrontEnd/Zari/login/LoginDlg.h"
+#include "FrontEnd/Zari/records/Alert.h"
 #include "FrontEnd/Zari/shell/Session.h"
 #include "platform/ui/Timers.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneViewEx.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchFrame.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchView.h"
 #include "platform/core/Profile.h"
@@ -22,6 +25,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -485,4 +489,46 @@ TEST_F(LevelOnePriceAsNumberLive, TheDefaultPriceIsTheNumberOfItsExpression)
     tvltest::FillLevelOneTicket(l1, {.side = 2, .account = "DEMO-CASH"});
     QApplication::processEvents();
     EXPECT_TRUE(isNumber(price->text().toStdString())) << price->text().toStdString();
+// The alert icon of the quote bar opens the alerts window and clears its mark for a trader; for a
+// manager it does nothing at all, the mark staying, as in the stock watch.
+TEST_F(LevelOneTriedLive, TheAlertIconOpensNothingForAManager)
+{
+    CLevelOneFrame* l1 = tvltest::OpenLevelOneQuoting(frame, global, "MSFT");
+    ASSERT_NE(l1, nullptr);
+    auto* bar = FindCtrlAs<CL1QuoteBar>(l1, 1179);
+    ASSERT_NE(bar, nullptr);
+    CAlert alert;
+    alert.Symbol = "MSFT";
+    l1->OnPriceAlert(&alert);
+    ASSERT_TRUE(l1->Row().Alert);
+    const int slot = l1->Row().News ? 1 : 0;
+
+    global.m_bManagerMode = true;
+    const std::size_t before = global.m_FrameList.size();
+    emit bar->iconSlotPicked(slot);
+    PumpLive([] { return false; }, 300);
+    EXPECT_TRUE(l1->Row().Alert);
+    EXPECT_EQ(global.m_FrameList.size(), before);
+
+    global.m_bManagerMode = false;
+    emit bar->iconSlotPicked(slot);
+    EXPECT_FALSE(l1->Row().Alert);
+}
+
+// Clear that keeps the symbol (ClearAction 1) in the extended form unchecks its boxes as well.
+TEST_F(LevelOneTriedLive, ClearKeepingTheSymbolUnchecksTheExtendedBoxes)
+{
+    global.GlobalSettings()->L1ClearAction = 1;
+    CLevelOneFrame* l1 = tvltest::OpenLevelOneQuoting(frame, global, "MSFT");
+    ASSERT_NE(l1, nullptr);
+    QTest::mouseClick(FindCtrlAs<QPushButton>(l1->View(), 32789), Qt::LeftButton);
+    ASSERT_TRUE(PumpLive([&] { return l1->IsExtended(); }, 3000));
+    auto* noIncrease = FindCtrlAs<QCheckBox>(l1->ViewEx(), 1149);
+    ASSERT_NE(noIncrease, nullptr);
+    noIncrease->setChecked(true);
+    QTest::mouseClick(FindCtrlAs<QPushButton>(l1->ViewEx(), 1127), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(noIncrease->isChecked());
+    EXPECT_EQ(l1->Row().Symbol, "MSFT");
+    global.GlobalSettings()->L1ClearAction = 0;
 }
