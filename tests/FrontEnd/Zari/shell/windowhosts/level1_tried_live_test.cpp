@@ -489,6 +489,8 @@ TEST_F(LevelOnePriceAsNumberLive, TheDefaultPriceIsTheNumberOfItsExpression)
     tvltest::FillLevelOneTicket(l1, {.side = 2, .account = "DEMO-CASH"});
     QApplication::processEvents();
     EXPECT_TRUE(isNumber(price->text().toStdString())) << price->text().toStdString();
+}
+
 // The alert icon of the quote bar opens the alerts window and clears its mark for a trader; for a
 // manager it does nothing at all, the mark staying, as in the stock watch.
 TEST_F(LevelOneTriedLive, TheAlertIconOpensNothingForAManager)
