@@ -125,6 +125,8 @@ public:
     // Whether the latest refusal's text or caption was the resource id: callers without a window
     // (the automation orders) tell one refusal from another by it.
     bool LastRefusalWas(int resId) const { return lastRes_[0] == resId || lastRes_[1] == resId; }
+    // Before a check whose refusal is read back: a refusal of an earlier order says nothing of it.
+    void ForgetRefusals() { lastRes_[0] = lastRes_[1] = 0; }
     // Whether the latest send handed this very order on (written, or waiting for the send rate). A
     // cancel or a replace gives back no client order id, so its sender asks here whether it went.
     bool Took(const COrderMsg& order) const { return taken_ == &order; }

@@ -236,6 +236,10 @@ bool CAxMarketData::OnBookReply(CBookRplyMsg& reply) {
 }
 
 void CAxMarketData::OnRegisterBook(const AxKeyRequest& r) {
+    // The request waited in the throttle holding no reference: a book object that ended meanwhile
+    // (or a request naming none) would keep the book subscribed with nobody to release it.
+    if (r.Object == 0 || !books_.IsBook(r.Object))
+        return;
     CBookRqstMsg b;
     b.Sym = r.First;
     b.Origin = r.Second;

@@ -72,6 +72,18 @@ int LimitCode(const COrderSender& sender) {
     return -18;
 }
 
+// The refusals of the option rules by their texts: account, close-only, order size, position,
+// writing options, not priced.
+int OptionRefusalCode(const COrderSender& sender, int moneyRefusal) {
+    static const std::pair<int, int> codes[] = {
+        {3154, -1}, {3264, -32}, {3268, -18}, {3291, -19}, {3292, -31}, {3294, -43},
+    };
+    for (const auto& [res, code] : codes)
+        if (sender.LastRefusalWas(res))
+            return code;
+    return moneyRefusal;
+}
+
 } // namespace
 
 void LoadOrderStruct(COrderProps& props, const structTVLOrder& record) {
@@ -363,10 +375,11 @@ int COrderSubmitter::Checks(COrderMsg& o, bool replace) {
         o.CoverPos = o.OpenClose == 'C';
         if (closing)
             break;
+        // The option rules run the money rules and the buying power themselves; a refusal of the
+        // rules' own is told by its text, any other by the money rules' code.
+        sender.ForgetRefusals();
         if (!sender.CheckOptionRisk(o, nullptr, nullptr, closing, openQty, position, buy))
-            return LimitCode(sender);
-        if (!gate.CheckOptionMoneyRules(o, nullptr, nullptr))
-            return host_.MoneyRefusal();
+            return OptionRefusalCode(sender, host_.MoneyRefusal());
         break;
     }
     default: break;

@@ -2,6 +2,7 @@
 // quote handler's merged updates and trades-only switch, the quote object's requests (cache answers,
 // depth by market, pushed quotes and their key), the book holders, and the position lists.
 #include "FrontEnd/Zari/automation/marketdata/AxMarketData.h"
+#include "FrontEnd/Zari/automation/marketdata/BookObject.h"
 #include "FrontEnd/Zari/automation/marketdata/PositionObject.h"
 #include "FrontEnd/Zari/automation/marketdata/QuoteObject.h"
 #include "FrontEnd/Zari/automation/marketdata/QuoteRecords.h"
@@ -203,6 +204,10 @@ struct MdFixture : ::testing::Test {
                 data.OnRegisterQuote(r);
             else if (msg == kAxUnregisterQuote)
                 data.OnUnregisterQuote(r);
+            else if (msg == kAxRegisterBook)
+                data.OnRegisterBook(r);
+            else if (msg == kAxUnregisterBook)
+                data.OnUnregisterBook(r);
             else if (msg == kAxSendAllPositions)
                 data.OnSendAllPositions();
         }
@@ -489,6 +494,30 @@ TEST_F(MdFixture, DepthGoesThroughTheThrottleAndNotForAnEndedObject) {
     const auto before = host.bookRequests;  // the object's end released MSFT's book
     waiting[1]();
     EXPECT_EQ(host.bookRequests, before);
+}
+
+// A book registration waits in the throttle holding no reference: the object may end meanwhile,
+// and a registration made for it then would keep the book subscribed with nobody to release it.
+TEST_F(MdFixture, ABookRegistrationOfAnEndedObjectSubscribesNothing) {
+    std::vector<std::function<void()>> waiting;
+    auto throttle = [&](std::function<void()> f) { waiting.push_back(std::move(f)); };
+    {
+        CTVLBook b(7, data, throttle);
+        EXPECT_EQ(b.RegisterBook("MSFT", "NSDQ"), 0);
+        ASSERT_EQ(waiting.size(), 1u);
+        waiting[0]();
+        RunPosted();
+        EXPECT_TRUE(data.Table().Holds("MSFT@NSDQ-1", CAxRegTable::kBookUpdate, 7));
+        EXPECT_EQ(b.RegisterBook("IBM", "NSDQ"), 0);
+    }
+    EXPECT_FALSE(data.Table().ContainsKey("MSFT@NSDQ-1"));
+    ASSERT_EQ(waiting.size(), 2u);
+    const auto before = host.bookRequests;
+    waiting[1]();
+    RunPosted();
+    EXPECT_FALSE(data.Table().ContainsKey("IBM@NSDQ-1"));
+    EXPECT_EQ(host.bookRequests, before);
+    EXPECT_FALSE(data.WatchesBook("IBM", "NSDQ"));
 }
 
 TEST_F(MdFixture, LevelTwoDepthIsTopOfBookUnlessFullDepthWithoutEntitlement24) {

@@ -177,6 +177,27 @@ TEST(AutomationOrderSubmit, OrdersToResultCodesAndTheWire) {
          0, {}},
         {"close-only account", [](Fixture& f) { f.host.gate.FindAccount("ACC1")->AcctStatus = 2; }, -32, {}},
         {"short sale without locate", [](Fixture& f) { f.props.Order().Side = 'T'; f.host.gate.FindAccount("ACC1")->Flags |= 0x1000; }, -17, {}},
+        // Option orders refuse with the code of the option rule that stopped them.
+        {"option sold to open without the right to write",
+         [](Fixture& f) { f.props.Order().Instrument = 'O'; f.props.Order().Side = 'S'; }, -31, {}},
+        {"option sold to open with the right to write",
+         [](Fixture& f) {
+             f.props.Order().Instrument = 'O';
+             f.props.Order().Side = 'S';
+             f.host.gate.FindAccount("ACC1")->Flags2 |= 0x40;
+         },
+         0, {}},
+        {"option position limit",
+         [](Fixture& f) { f.props.Order().Instrument = 'O'; f.host.gate.FindAccount("ACC1")->MaxOptionsPos = 50; }, -19, {}},
+        {"option order size limit",
+         [](Fixture& f) { f.props.Order().Instrument = 'O'; f.host.gate.FindAccount("ACC1")->MaxOptionsQty = 50; }, -18, {}},
+        {"option beyond the buying power",
+         [](Fixture& f) {
+             f.props.Order().Instrument = 'O';
+             f.host.gate.FindAccount("ACC1")->Flags |= 0x4000;
+             f.host.gate.optionGrossPasses = false;
+         },
+         -20, {}},
         {"display above quantity", [](Fixture& f) { f.props.Order().Display = 500; }, 0,
          [](const tvltest::WrittenOrder& w) { EXPECT_EQ(w.Display, 100); }},
         // Values no order can carry, and texts the order line refuses: nothing cached or sent.
