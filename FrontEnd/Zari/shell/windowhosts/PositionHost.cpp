@@ -503,8 +503,12 @@ CBaseFrame* CreateLivePositionSummary(CGlobal& global, const tvl::windows::CWind
     ps.globalFile = ".\\$TvlGlobal.ini";
     ps.instance = args.SectionNumber; // 0 names the defaults section, as for every kind
     ps.managerMode = global.IsManagerMode();
-    if (const CGlobalSettings* g = global.GlobalSettings())
+    if (const CGlobalSettings* g = global.GlobalSettings()) {
         ps.clickDrag = g->ClickDrag;
+        ps.priceDecimals = g->Precision;
+        ps.averageDecimals = g->AvgPricePrec;
+        ps.tickArrow = g->ShowLastTick;
+    }
     ps.registerPositions = [s](std::uint32_t, const std::vector<std::string>& accounts, bool reg) {
         s->RegisterPositions(accounts, reg);
     };
@@ -557,6 +561,7 @@ CBaseFrame* CreateLiveOptionsRisk(CGlobal& global, const tvl::windows::CWindowAr
         r.netChange = (*q)->NetChange;
         r.volatility = (*q)->ServerVolatility();
         r.lastTick = (*q)->LastTick;
+        r.priceDisplay = (*q)->PriceDisplay;
         return r;
     };
     // The group is re-totalled from its positions' current values and its hedge forced: no full
@@ -584,8 +589,11 @@ CBaseFrame* CreateLiveOptionsRisk(CGlobal& global, const tvl::windows::CWindowAr
     os.settingsFile = global.Windows().Layouts().m_strSettingsFile;
     os.instance = args.SectionNumber;
     os.managerMode = global.IsManagerMode();
-    if (const CGlobalSettings* g = global.GlobalSettings())
+    if (const CGlobalSettings* g = global.GlobalSettings()) {
         os.clickDrag = g->ClickDrag;
+        os.priceDecimals = g->Precision;
+        os.tickArrow = g->ShowLastTick;
+    }
     os.hedgePermitted = (static_cast<std::uint32_t>(global.m_StationCfg.Features[0]) & (1u << 23)) != 0;
     os.account = args.Symbol;
     os.filterHost = &s->m_CacheHost;

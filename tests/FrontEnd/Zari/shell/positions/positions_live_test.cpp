@@ -11,6 +11,7 @@
 #include "FrontEnd/Zari/positions/allocation/AllocTemplateDlgs.h"
 #include "FrontEnd/Zari/positions/core/PosCommands.h"
 #include "FrontEnd/Zari/shell/Session.h"
+#include "FrontEnd/Zari/core/QuotePriceDecimals.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/TickCounters.h"
 #include "FrontEnd/Zari/positions/optionsrisk/RiskFrame.h"
@@ -923,6 +924,11 @@ TEST_F(PositionSession, TurningAGroupsAutoHedgeOnLeavesThePerSymbolTotalsAsTheyW
 
 TEST_F(PositionSession, TheRiskWindowsLastAndChangeFollowTheUnderlyingsQuotes)
 {
+    // The trader's price decimals and tick arrow reach both windows' last price cells.
+    CGlobalSettings* settings = global.GlobalSettings();
+    ASSERT_NE(settings, nullptr);
+    settings->Precision = 3;
+    settings->ShowLastTick = true;
     OpenPositions();
     ASSERT_TRUE(PumpLive([&] { return RowOf("IBM") >= 0; })) << "no IBM row";
     ASSERT_TRUE(ClickMenuCommand(frame, 33259));
@@ -945,11 +951,15 @@ TEST_F(PositionSession, TheRiskWindowsLastAndChangeFollowTheUnderlyingsQuotes)
         auto* q = global.ClientCache()->m_mapQuotes.Find("IBM");
         return q != nullptr && *q ? q->get() : nullptr;
     };
+    auto lastText = [](const CQuoteInfo& q) {
+        char last[32];
+        std::snprintf(last, sizeof last, "%.3f", q.LastPrice);
+        return QString::fromLatin1(q.LastTick == 'U' ? "+ " : q.LastTick == 'D' ? "- " : "") + last;
+    };
     auto shows = [&](const CQuoteInfo& q) {
-        char last[32], change[32];
-        std::snprintf(last, sizeof last, "%g", q.LastPrice);
-        std::snprintf(change, sizeof change, "%.2f", q.NetChange);
-        return cell(kLastCol).endsWith(last) && cell(kChangeCol) == change;
+        char change[32];
+        std::snprintf(change, sizeof change, "%.*f", QuotePriceDecimals(q.PriceDisplay, 3), q.NetChange);
+        return cell(kLastCol) == lastText(q) && cell(kChangeCol) == change;
     };
     // The underlying trades at another price; the window's cells follow it.
     ASSERT_TRUE(PumpLive([&] {
@@ -958,6 +968,11 @@ TEST_F(PositionSession, TheRiskWindowsLastAndChangeFollowTheUnderlyingsQuotes)
     }, 30000)) << "the cells stay at " << firstLast.toStdString() << " / " << firstChange.toStdString()
                << "; the cache's last is " << (quote() ? quote()->LastPrice : 0.0)
                << ", change " << (quote() ? quote()->NetChange : 0.0);
+    // The position window's last price (column id 12) takes the same forms.
+    constexpr int kPsLastCol = 13;
+    EXPECT_TRUE(PumpLive([&] { return quote() != nullptr && Cell("IBM", kPsLastCol) == lastText(*quote()); }, 15000))
+        << "the position window shows " << Cell("IBM", kPsLastCol).toStdString() << " for a last of "
+        << (quote() ? quote()->LastPrice : 0.0);
     tvltest::SaveScreenshot(risk, "optionsrisk_follows_quotes_live");
 }
 
