@@ -509,6 +509,7 @@ CBaseFrame* CreateLivePositionSummary(CGlobal& global, const tvl::windows::CWind
         ps.averageDecimals = g->AvgPricePrec;
         ps.tickArrow = g->ShowLastTick;
     }
+    ps.listOE = global.m_CmdInfo.m_bListOE;
     ps.registerPositions = [s](std::uint32_t, const std::vector<std::string>& accounts, bool reg) {
         s->RegisterPositions(accounts, reg);
     };

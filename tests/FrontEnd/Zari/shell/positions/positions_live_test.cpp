@@ -409,6 +409,23 @@ TEST_F(PositionSession, TheStationsPermissionsOfferExerciseAndAllocationInTheRow
     menu->close();
 }
 
+// Started with the prepared-order switch, the settings offer the double-click action that opens
+// the prepared-order window (code 10) after the ten others.
+TEST_F(PositionSession, ThePreparedOrderSwitchOffersItsDoubleClickActionInTheSettings)
+{
+    global.m_CmdInfo.m_bListOE = true;
+    OpenPositions();
+    int actions = -1;
+    ps->onSettingsSheet = [&actions](QDialog& dlg) {
+        for (QComboBox* box : dlg.findChildren<QComboBox*>())
+            if (box->property("ctrlId").toInt() == 1779)
+                actions = box->count();
+        dlg.reject();
+    };
+    ps->OnCommand(tvl::positions::kSettings);
+    EXPECT_EQ(actions, 11);
+}
+
 TEST_F(PositionSession, AllocationFromTheRowsMenuSendsTodaysTradeToTheServer)
 {
     OpenPositions();
