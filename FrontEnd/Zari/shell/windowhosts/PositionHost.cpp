@@ -510,6 +510,19 @@ CBaseFrame* CreateLivePositionSummary(CGlobal& global, const tvl::windows::CWind
         ps.tickArrow = g->ShowLastTick;
     }
     ps.listOE = global.m_CmdInfo.m_bListOE;
+    // The session's allocation choices go to the global file with every save of the window.
+    ps.allocationValues = [&global] {
+        tvl::positions::PsAllocationValues a;
+        if (const CGlobalSettings* g = global.GlobalSettings()) {
+            a.OldClear = g->AllocOldClear;
+            a.EnforceTotalQty = g->AllocEnforceTotalQty;
+            a.NewClear = g->AllocNewClear;
+            a.NonClear = g->AllocNonClear;
+            a.AutoBuyToCvr = g->AllocAutoBuyToCvr;
+            a.Template = g->AllocTemplate;
+        }
+        return a;
+    };
     ps.registerPositions = [s](std::uint32_t, const std::vector<std::string>& accounts, bool reg) {
         s->RegisterPositions(accounts, reg);
     };

@@ -426,6 +426,20 @@ TEST_F(PositionSession, ThePreparedOrderSwitchOffersItsDoubleClickActionInTheSet
     EXPECT_EQ(actions, 11);
 }
 
+// The window's save keeps the allocation choices of the session in the global settings file.
+TEST_F(PositionSession, SavingTheSettingsWritesTheAllocationChoicesToTheGlobalFile)
+{
+    OpenPositions();
+    CGlobalSettings* settings = global.GlobalSettings();
+    ASSERT_NE(settings, nullptr);
+    settings->AllocTemplate = "halves.tpl";
+    settings->AllocEnforceTotalQty = true;
+    ps->onSettingsSheet = [](QDialog& dlg) { dlg.accept(); };
+    ASSERT_TRUE(ps->OnCommand(tvl::positions::kSettings));
+    EXPECT_EQ(GetPrivateProfileString("Allocation", "Template", "", ".\\$TvlGlobal.ini"), "halves.tpl");
+    EXPECT_EQ(GetPrivateProfileString("Allocation", "AllocEnforceTotalQty", "", ".\\$TvlGlobal.ini"), "1");
+}
+
 TEST_F(PositionSession, AllocationFromTheRowsMenuSendsTodaysTradeToTheServer)
 {
     OpenPositions();
