@@ -510,6 +510,7 @@ CBaseFrame* CreateLivePositionSummary(CGlobal& global, const tvl::windows::CWind
         ps.tickArrow = g->ShowLastTick;
     }
     ps.listOE = global.m_CmdInfo.m_bListOE;
+    ps.otherWindowOpen = global.CountOpenWindows(tvl::positions::CPositionSummaryFrame::kWindowKind) > 0;
     // The session's allocation choices go to the global file with every save of the window.
     ps.allocationValues = [&global] {
         tvl::positions::PsAllocationValues a;
@@ -603,6 +604,7 @@ CBaseFrame* CreateLiveOptionsRisk(CGlobal& global, const tvl::windows::CWindowAr
     os.settingsFile = global.Windows().Layouts().m_strSettingsFile;
     os.instance = args.SectionNumber;
     os.managerMode = global.IsManagerMode();
+    os.otherWindowOpen = global.CountOpenWindows(tvl::positions::COptionsRiskFrame::kWindowKind) > 0;
     if (const CGlobalSettings* g = global.GlobalSettings()) {
         os.clickDrag = g->ClickDrag;
         os.priceDecimals = g->Precision;

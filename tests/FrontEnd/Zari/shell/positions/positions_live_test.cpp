@@ -14,6 +14,8 @@
 #include "FrontEnd/Zari/core/QuotePriceDecimals.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/TickCounters.h"
+#include "FrontEnd/Zari/shell/windows/LayoutFiles.h"
+#include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "FrontEnd/Zari/positions/optionsrisk/RiskFrame.h"
 #include "FrontEnd/Zari/positions/optionsrisk/RiskWindow.h"
 #include "FrontEnd/Zari/colfilter/PsFilter.h"
@@ -424,6 +426,52 @@ TEST_F(PositionSession, ThePreparedOrderSwitchOffersItsDoubleClickActionInTheSet
     };
     ps->OnCommand(tvl::positions::kSettings);
     EXPECT_EQ(actions, 11);
+}
+
+// The template's place is the first window's: a second window opened from it is placed apart.
+TEST_F(PositionSession, ASecondWindowFromTheTemplateIsNotStackedOnTheFirst)
+{
+    const std::string file = global.Windows().Layouts().m_strSettingsFile;
+    ASSERT_TRUE(WritePrivateProfileString("PositionSummary-0", "WindowPos", "300 200 1100 500", file.c_str()));
+    auto windows = [] {
+        std::vector<tvl::positions::CPositionSummaryFrame*> all;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<tvl::positions::CPositionSummaryFrame*>(w); f != nullptr && !f->isHidden())
+                all.push_back(f);
+        return all;
+    };
+    ASSERT_TRUE(ClickMenuCommand(frame, 32784));
+    ASSERT_TRUE(PumpLive([&] { return windows().size() == 1; }, 5000));
+    tvl::positions::CPositionSummaryFrame* first = windows().front();
+    EXPECT_EQ(first->pos(), QPoint(300, 200)) << "the first window takes the template's place";
+    ASSERT_TRUE(ClickMenuCommand(frame, 32784));
+    ASSERT_TRUE(PumpLive([&] { return windows().size() == 2; }, 5000));
+    for (auto* w : windows())
+        if (w != first)
+            EXPECT_NE(w->pos(), first->pos()) << "the second window lies on the first";
+}
+
+// The options risk window keeps the same rule for its template's place.
+TEST_F(PositionSession, ASecondRiskWindowFromTheTemplateIsNotStackedOnTheFirst)
+{
+    const std::string file = global.Windows().Layouts().m_strSettingsFile;
+    ASSERT_TRUE(WritePrivateProfileString("OptionsRisk-0", "WindowPos", "320 180 1120 480", file.c_str()));
+    auto windows = [] {
+        std::vector<tvl::positions::COptionsRiskFrame*> all;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<tvl::positions::COptionsRiskFrame*>(w); f != nullptr && !f->isHidden())
+                all.push_back(f);
+        return all;
+    };
+    ASSERT_TRUE(ClickMenuCommand(frame, 33259));
+    ASSERT_TRUE(PumpLive([&] { return windows().size() == 1; }, 5000));
+    tvl::positions::COptionsRiskFrame* first = windows().front();
+    EXPECT_EQ(first->pos(), QPoint(320, 180)) << "the first window takes the template's place";
+    ASSERT_TRUE(ClickMenuCommand(frame, 33259));
+    ASSERT_TRUE(PumpLive([&] { return windows().size() == 2; }, 5000));
+    for (auto* w : windows())
+        if (w != first)
+            EXPECT_NE(w->pos(), first->pos()) << "the second window lies on the first";
 }
 
 // The window's save keeps the allocation choices of the session in the global settings file.
