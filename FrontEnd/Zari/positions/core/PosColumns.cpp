@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/core/QuotePriceDecimals.h"
 
 namespace tvl::positions {
 namespace {
@@ -284,7 +285,9 @@ std::string Format(const Column& c, const CPosRow& r, double v, const IPosTexts&
     case Fmt::Cur: return t.Currency(v, t.showCents);
     case Fmt::Num: return t.Number(v);
     case Fmt::Avg: return t.Fixed(v, t.averageDecimals);
-    case Fmt::QuoteDiff: return t.Quote(v, t.defaultDecimals);
+    case Fmt::QuoteDiff:
+        // A change is shown in the decimals of the quote's own prices (a currency pair's five).
+        return t.Quote(v, QuotePriceDecimals(r.Quote != nullptr ? r.Quote->PriceDisplay : 14, t.defaultDecimals));
     case Fmt::Size: return t.Size(static_cast<int>(v));
     case Fmt::Vol: return t.Volume(static_cast<long long>(v));
     case Fmt::Pct: std::snprintf(buf, sizeof buf, "%.2lf", v); return buf;

@@ -109,6 +109,8 @@ COptionsRiskFrame::COptionsRiskFrame(const OrFrameServices& services, QWidget* p
     model_.broadcast = services_.broadcast;
     model_.managerMode = services_.managerMode;
     model_.hedgePermitted = services_.hedgePermitted;
+    model_.display.priceDecimals = services_.priceDecimals;
+    model_.display.tickArrows = services_.tickArrow;
     if (!services_.settingsFile.empty()) {
         LoadOrSettings(settings_, m_strSection, services_.settingsFile);
         int l = 0, t = 0, r = 0, b = 0;

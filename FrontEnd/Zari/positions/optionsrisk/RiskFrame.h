@@ -57,6 +57,10 @@ struct OrFrameServices {
     // The General setting ClickDrag: 0 a plain drag takes rows out, 1 it selects a band of rows,
     // anything else nothing; Ctrl takes rows out and Alt moves one row whatever it says.
     int clickDrag = 0;
+    // [General] Precision and ShowLastTick: the decimals of the underlying's prices and the arrow
+    // before its last price.
+    int priceDecimals = 2;
+    bool tickArrow = false;
     std::string account;       // manager mode: the window starts filtered to it
     const tvl::cache::ICacheHost* filterHost = nullptr;  // null: no column filter
     // Hotkey orders: the application's shell and order gate (null: no hotkeys), the hotkey table

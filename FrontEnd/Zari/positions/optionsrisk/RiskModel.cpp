@@ -4,6 +4,7 @@
 #include "gui/payload/DragAndDropInfo.h"
 
 #include "FrontEnd/Zari/cache/PositionSums.h"
+#include "FrontEnd/Zari/core/QuotePriceDecimals.h"
 #include "gui/format/NumberFormat.h"
 #include "platform/core/Format.h"
 
@@ -224,9 +225,10 @@ std::string CRiskModel::GetColumnText(RiskRow& row, int column)
             return {};
         if (column == 7)
             return Format("%.2f", q->volatility * 100);
+        // The change in the decimals of the quote's own prices, the last price in the trader's.
         if (column == 12)
-            return Format("%.2f", q->netChange);
-        const std::string last = Format("%g", q->last);
+            return Format("%.*f", QuotePriceDecimals(q->priceDisplay, display.priceDecimals), q->netChange);
+        const std::string last = Format("%.*f", display.priceDecimals, q->last);
         if (display.tickArrows && q->lastTick == 'U')
             return "+ " + last;
         if (display.tickArrows && q->lastTick == 'D')

@@ -22,6 +22,7 @@ struct RiskQuote {
     double last = 0;
     double netChange = 0;
     char lastTick = 0; // 'U' up, 'D' down
+    int priceDisplay = 14; // the quote's price format (14 says nothing of its decimals)
 };
 
 struct RiskRow {
@@ -38,6 +39,7 @@ struct RiskRow {
 struct RiskDisplay {
     bool showCents = false;
     bool tickArrows = false;
+    int priceDecimals = 2; // the trader's price decimals
     bool wholeRow = false;
     int wholeRowRule = 0; // 0 by net quantity, 1 by the underlying's last tick
     int totalsRowPos = 0; // -1 no totals row

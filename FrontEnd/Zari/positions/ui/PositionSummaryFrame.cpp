@@ -51,6 +51,9 @@ const IPosTexts& PickTexts(const PsFrameServices& s, std::unique_ptr<IPosTexts>&
     if (s.texts != nullptr)
         return *s.texts;
     own = std::make_unique<CPsTextSource>();
+    own->defaultDecimals = s.priceDecimals;
+    own->averageDecimals = s.averageDecimals;
+    own->tickArrow = s.tickArrow;
     return *own;
 }
 

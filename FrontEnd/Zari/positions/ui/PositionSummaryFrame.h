@@ -62,6 +62,10 @@ struct PsFrameServices {
     // A command of the main window (the mail command of the link pane); null: none.
     std::function<void(unsigned command)> mainCommand;
     int clickDrag = 0;                 // [General] ClickDrag
+    // The trader's number forms of the language library's texts: [General] Precision, AvgPricePrec
+    // and ShowLastTick (the arrow before a last price).
+    int priceDecimals = 2, averageDecimals = 4;
+    bool tickArrow = false;
     // The settings store's allocation values, written with the window's settings (null: none).
     std::function<PsAllocationValues()> allocationValues;
     // The column filter's texts and dialogs come through it; null: the window has no filter.

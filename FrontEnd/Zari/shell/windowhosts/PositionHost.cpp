@@ -503,8 +503,27 @@ CBaseFrame* CreateLivePositionSummary(CGlobal& global, const tvl::windows::CWind
     ps.globalFile = ".\\$TvlGlobal.ini";
     ps.instance = args.SectionNumber; // 0 names the defaults section, as for every kind
     ps.managerMode = global.IsManagerMode();
-    if (const CGlobalSettings* g = global.GlobalSettings())
+    if (const CGlobalSettings* g = global.GlobalSettings()) {
         ps.clickDrag = g->ClickDrag;
+        ps.priceDecimals = g->Precision;
+        ps.averageDecimals = g->AvgPricePrec;
+        ps.tickArrow = g->ShowLastTick;
+    }
+    ps.listOE = global.m_CmdInfo.m_bListOE;
+    ps.otherWindowOpen = global.CountOpenWindows(tvl::positions::CPositionSummaryFrame::kWindowKind) > 0;
+    // The session's allocation choices go to the global file with every save of the window.
+    ps.allocationValues = [&global] {
+        tvl::positions::PsAllocationValues a;
+        if (const CGlobalSettings* g = global.GlobalSettings()) {
+            a.OldClear = g->AllocOldClear;
+            a.EnforceTotalQty = g->AllocEnforceTotalQty;
+            a.NewClear = g->AllocNewClear;
+            a.NonClear = g->AllocNonClear;
+            a.AutoBuyToCvr = g->AllocAutoBuyToCvr;
+            a.Template = g->AllocTemplate;
+        }
+        return a;
+    };
     ps.registerPositions = [s](std::uint32_t, const std::vector<std::string>& accounts, bool reg) {
         s->RegisterPositions(accounts, reg);
     };
@@ -557,6 +576,7 @@ CBaseFrame* CreateLiveOptionsRisk(CGlobal& global, const tvl::windows::CWindowAr
         r.netChange = (*q)->NetChange;
         r.volatility = (*q)->ServerVolatility();
         r.lastTick = (*q)->LastTick;
+        r.priceDisplay = (*q)->PriceDisplay;
         return r;
     };
     // The group is re-totalled from its positions' current values and its hedge forced: no full
@@ -584,8 +604,12 @@ CBaseFrame* CreateLiveOptionsRisk(CGlobal& global, const tvl::windows::CWindowAr
     os.settingsFile = global.Windows().Layouts().m_strSettingsFile;
     os.instance = args.SectionNumber;
     os.managerMode = global.IsManagerMode();
-    if (const CGlobalSettings* g = global.GlobalSettings())
+    os.otherWindowOpen = global.CountOpenWindows(tvl::positions::COptionsRiskFrame::kWindowKind) > 0;
+    if (const CGlobalSettings* g = global.GlobalSettings()) {
         os.clickDrag = g->ClickDrag;
+        os.priceDecimals = g->Precision;
+        os.tickArrow = g->ShowLastTick;
+    }
     os.hedgePermitted = (static_cast<std::uint32_t>(global.m_StationCfg.Features[0]) & (1u << 23)) != 0;
     os.account = args.Symbol;
     os.filterHost = &s->m_CacheHost;

@@ -170,6 +170,20 @@ TEST_F(Columns, CellTextsValuesAndColoursFollowTheCatalogue) {
     EXPECT_EQ(CompositeSizeText(r, texts), "300x500");
 }
 
+TEST_F(Columns, QuoteChangesTakeTheQuotesOwnDecimals) {
+    CPosRow& r = Row(100);
+    r.Pos->ClosePrice = 1.2;
+    CQuoteInfo& q = *const_cast<CQuoteInfo*>(r.Quote);
+    q.PriceDisplay = 15;  // five decimals carried by the price format
+    q.LastPrice = 1.23456;
+    q.NetChange = 0.00123;
+    q.ChgOpen = -0.00042;
+    const ColumnOptions opt;
+    EXPECT_EQ(CellText(r, 13, texts, opt), "0.03456");
+    EXPECT_EQ(CellText(r, 36, texts, opt), "0.00123");
+    EXPECT_EQ(CellText(r, 50, texts, opt), "-0.00042");
+}
+
 TEST_F(Columns, AbsoluteExposureAccountDetailAndSeparators) {
     const CPosRow& r = Row(-300);
     ColumnOptions opt;

@@ -33,7 +33,9 @@ struct Risk : ::testing::Test {
         groups.push_back(Group("MSFT", "A1", 0, 0));
         m.findQuote = [](const std::string& u) -> std::optional<RiskQuote> {
             if (u == "IBM")
-                return RiskQuote{true, 0.2534, 101.5, -1.25, 'D'};
+                return RiskQuote{true, 0.2534, 101.5, -1.25, 'D', 14};
+            if (u == "EUR")  // a currency pair: its price format carries five decimals
+                return RiskQuote{true, 0.1, 1.08765, 0.00123, 'U', 15};
             return std::nullopt;
         };
         m.hedgeNow = [this](CItemInfo& g) { hedged.push_back(&g); };
@@ -59,9 +61,14 @@ TEST_F(Risk, RowsTextsAndColours)
     EXPECT_EQ(m.GetColumnText(ibm, 2), "(13)") << "no cents: -12.6 rounds into parentheses";
     EXPECT_EQ(m.GetColumnText(ibm, 9), "0") << "gamma 0.04 without cents";
     EXPECT_EQ(m.GetColumnText(ibm, 7), "25.34");
-    EXPECT_EQ(m.GetColumnText(ibm, 11), "101.5");
+    EXPECT_EQ(m.GetColumnText(ibm, 11), "101.50") << "the trader's price decimals";
+    EXPECT_EQ(m.GetColumnText(ibm, 12), "-1.25");
     m.display.tickArrows = true;
-    EXPECT_EQ(m.GetColumnText(ibm, 11), "- 101.5");
+    EXPECT_EQ(m.GetColumnText(ibm, 11), "- 101.50");
+    m.display.priceDecimals = 3;
+    EXPECT_EQ(m.GetColumnText(ibm, 11), "- 101.500");
+    EXPECT_EQ(m.GetColumnText(ibm, 12), "-1.250");
+    m.display.priceDecimals = 2;
     m.display.showCents = true;
     EXPECT_EQ(m.GetColumnText(ibm, 2), "(12.60)");
 
@@ -77,6 +84,15 @@ TEST_F(Risk, RowsTextsAndColours)
     EXPECT_EQ(m.GetColumnText(msft, 7), "") << "no quote record: empty";
     EXPECT_EQ(m.CompareRows(msft, ibm, 7, true), 0) << "and equal to every row";
     EXPECT_EQ(m.CellColour(msft, 0), RiskColour::Text);
+}
+
+TEST_F(Risk, TheUnderlyingsChangeTakesItsQuotesOwnDecimals)
+{
+    groups.push_back(Group("EUR", "A1", 1000, 0));
+    Load();
+    RiskRow& eur = *m.Find("EUR-A1");
+    EXPECT_EQ(m.GetColumnText(eur, 12), "0.00123");
+    EXPECT_EQ(m.GetColumnText(eur, 11), "1.09") << "the last price in the trader's decimals";
 }
 
 TEST_F(Risk, SortAndTotals)

@@ -11,8 +11,11 @@
 #include "FrontEnd/Zari/positions/allocation/AllocTemplateDlgs.h"
 #include "FrontEnd/Zari/positions/core/PosCommands.h"
 #include "FrontEnd/Zari/shell/Session.h"
+#include "FrontEnd/Zari/core/QuotePriceDecimals.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/TickCounters.h"
+#include "FrontEnd/Zari/shell/windows/LayoutFiles.h"
+#include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "FrontEnd/Zari/positions/optionsrisk/RiskFrame.h"
 #include "FrontEnd/Zari/positions/optionsrisk/RiskWindow.h"
 #include "FrontEnd/Zari/colfilter/PsFilter.h"
@@ -406,6 +409,83 @@ TEST_F(PositionSession, TheStationsPermissionsOfferExerciseAndAllocationInTheRow
     EXPECT_TRUE(allocate->isEnabled()) << "the station holds the allocation permission";
     tvltest::SaveScreenshot(menu, "positions_permission_menu_live");
     menu->close();
+}
+
+// Started with the prepared-order switch, the settings offer the double-click action that opens
+// the prepared-order window (code 10) after the ten others.
+TEST_F(PositionSession, ThePreparedOrderSwitchOffersItsDoubleClickActionInTheSettings)
+{
+    global.m_CmdInfo.m_bListOE = true;
+    OpenPositions();
+    int actions = -1;
+    ps->onSettingsSheet = [&actions](QDialog& dlg) {
+        for (QComboBox* box : dlg.findChildren<QComboBox*>())
+            if (box->property("ctrlId").toInt() == 1779)
+                actions = box->count();
+        dlg.reject();
+    };
+    ps->OnCommand(tvl::positions::kSettings);
+    EXPECT_EQ(actions, 11);
+}
+
+// The template's place is the first window's: a second window opened from it is placed apart.
+TEST_F(PositionSession, ASecondWindowFromTheTemplateIsNotStackedOnTheFirst)
+{
+    const std::string file = global.Windows().Layouts().m_strSettingsFile;
+    ASSERT_TRUE(WritePrivateProfileString("PositionSummary-0", "WindowPos", "300 200 1100 500", file.c_str()));
+    auto windows = [] {
+        std::vector<tvl::positions::CPositionSummaryFrame*> all;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<tvl::positions::CPositionSummaryFrame*>(w); f != nullptr && !f->isHidden())
+                all.push_back(f);
+        return all;
+    };
+    ASSERT_TRUE(ClickMenuCommand(frame, 32784));
+    ASSERT_TRUE(PumpLive([&] { return windows().size() == 1; }, 5000));
+    tvl::positions::CPositionSummaryFrame* first = windows().front();
+    EXPECT_EQ(first->pos(), QPoint(300, 200)) << "the first window takes the template's place";
+    ASSERT_TRUE(ClickMenuCommand(frame, 32784));
+    ASSERT_TRUE(PumpLive([&] { return windows().size() == 2; }, 5000));
+    for (auto* w : windows())
+        if (w != first)
+            EXPECT_NE(w->pos(), first->pos()) << "the second window lies on the first";
+}
+
+// The options risk window keeps the same rule for its template's place.
+TEST_F(PositionSession, ASecondRiskWindowFromTheTemplateIsNotStackedOnTheFirst)
+{
+    const std::string file = global.Windows().Layouts().m_strSettingsFile;
+    ASSERT_TRUE(WritePrivateProfileString("OptionsRisk-0", "WindowPos", "320 180 1120 480", file.c_str()));
+    auto windows = [] {
+        std::vector<tvl::positions::COptionsRiskFrame*> all;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<tvl::positions::COptionsRiskFrame*>(w); f != nullptr && !f->isHidden())
+                all.push_back(f);
+        return all;
+    };
+    ASSERT_TRUE(ClickMenuCommand(frame, 33259));
+    ASSERT_TRUE(PumpLive([&] { return windows().size() == 1; }, 5000));
+    tvl::positions::COptionsRiskFrame* first = windows().front();
+    EXPECT_EQ(first->pos(), QPoint(320, 180)) << "the first window takes the template's place";
+    ASSERT_TRUE(ClickMenuCommand(frame, 33259));
+    ASSERT_TRUE(PumpLive([&] { return windows().size() == 2; }, 5000));
+    for (auto* w : windows())
+        if (w != first)
+            EXPECT_NE(w->pos(), first->pos()) << "the second window lies on the first";
+}
+
+// The window's save keeps the allocation choices of the session in the global settings file.
+TEST_F(PositionSession, SavingTheSettingsWritesTheAllocationChoicesToTheGlobalFile)
+{
+    OpenPositions();
+    CGlobalSettings* settings = global.GlobalSettings();
+    ASSERT_NE(settings, nullptr);
+    settings->AllocTemplate = "halves.tpl";
+    settings->AllocEnforceTotalQty = true;
+    ps->onSettingsSheet = [](QDialog& dlg) { dlg.accept(); };
+    ASSERT_TRUE(ps->OnCommand(tvl::positions::kSettings));
+    EXPECT_EQ(GetPrivateProfileString("Allocation", "Template", "", ".\\$TvlGlobal.ini"), "halves.tpl");
+    EXPECT_EQ(GetPrivateProfileString("Allocation", "AllocEnforceTotalQty", "", ".\\$TvlGlobal.ini"), "1");
 }
 
 TEST_F(PositionSession, AllocationFromTheRowsMenuSendsTodaysTradeToTheServer)
@@ -923,6 +1003,11 @@ TEST_F(PositionSession, TurningAGroupsAutoHedgeOnLeavesThePerSymbolTotalsAsTheyW
 
 TEST_F(PositionSession, TheRiskWindowsLastAndChangeFollowTheUnderlyingsQuotes)
 {
+    // The trader's price decimals and tick arrow reach both windows' last price cells.
+    CGlobalSettings* settings = global.GlobalSettings();
+    ASSERT_NE(settings, nullptr);
+    settings->Precision = 3;
+    settings->ShowLastTick = true;
     OpenPositions();
     ASSERT_TRUE(PumpLive([&] { return RowOf("IBM") >= 0; })) << "no IBM row";
     ASSERT_TRUE(ClickMenuCommand(frame, 33259));
@@ -945,11 +1030,15 @@ TEST_F(PositionSession, TheRiskWindowsLastAndChangeFollowTheUnderlyingsQuotes)
         auto* q = global.ClientCache()->m_mapQuotes.Find("IBM");
         return q != nullptr && *q ? q->get() : nullptr;
     };
+    auto lastText = [](const CQuoteInfo& q) {
+        char last[32];
+        std::snprintf(last, sizeof last, "%.3f", q.LastPrice);
+        return QString::fromLatin1(q.LastTick == 'U' ? "+ " : q.LastTick == 'D' ? "- " : "") + last;
+    };
     auto shows = [&](const CQuoteInfo& q) {
-        char last[32], change[32];
-        std::snprintf(last, sizeof last, "%g", q.LastPrice);
-        std::snprintf(change, sizeof change, "%.2f", q.NetChange);
-        return cell(kLastCol).endsWith(last) && cell(kChangeCol) == change;
+        char change[32];
+        std::snprintf(change, sizeof change, "%.*f", QuotePriceDecimals(q.PriceDisplay, 3), q.NetChange);
+        return cell(kLastCol) == lastText(q) && cell(kChangeCol) == change;
     };
     // The underlying trades at another price; the window's cells follow it.
     ASSERT_TRUE(PumpLive([&] {
@@ -958,6 +1047,11 @@ TEST_F(PositionSession, TheRiskWindowsLastAndChangeFollowTheUnderlyingsQuotes)
     }, 30000)) << "the cells stay at " << firstLast.toStdString() << " / " << firstChange.toStdString()
                << "; the cache's last is " << (quote() ? quote()->LastPrice : 0.0)
                << ", change " << (quote() ? quote()->NetChange : 0.0);
+    // The position window's last price (column id 12) takes the same forms.
+    constexpr int kPsLastCol = 13;
+    EXPECT_TRUE(PumpLive([&] { return quote() != nullptr && Cell("IBM", kPsLastCol) == lastText(*quote()); }, 15000))
+        << "the position window shows " << Cell("IBM", kPsLastCol).toStdString() << " for a last of "
+        << (quote() ? quote()->LastPrice : 0.0);
     tvltest::SaveScreenshot(risk, "optionsrisk_follows_quotes_live");
 }
 
