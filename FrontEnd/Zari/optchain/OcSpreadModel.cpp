@@ -89,8 +89,8 @@ void COcSpreadModel::AddLeg(int spread, int legIndex, const LegArgs& a)
     ColorLegSide(leg);
     leg.Ratio = a.Ratio;
     if (const CQuoteInfo* q = leg.Record->Quote) {
-        leg.BidText = OcPrice(q->BidPrice, 2);
-        leg.AskText = OcPrice(q->AskPrice, 2);
+        leg.BidText = OcPrice(q->BidPrice, m_Host.PriceDecimals());
+        leg.AskText = OcPrice(q->AskPrice, m_Host.PriceDecimals());
         if (!leg.Stock) {
             leg.Expiry = FormatExpiry(q->Maturity);
             leg.CallPut = q->PutCall == 'C' ? kCallText : kPutText;

@@ -64,6 +64,8 @@ public:
     virtual int AccountFlags2(const std::string& acct) const { (void)acct; return 0; }
     // The option root of a series symbol; an adjusted series' root differs from its underlying.
     virtual std::string SeriesRoot(const std::string& symbol) const { (void)symbol; return {}; }
+    // The front end's default number of decimals, for the legs' bid and ask.
+    virtual int PriceDecimals() const { return 2; }
 };
 
 class COcSpreadModel : public IOcSpreadSymbols {
