@@ -89,12 +89,12 @@ void COcSpreadModel::AddLeg(int spread, int legIndex, const LegArgs& a)
     ColorLegSide(leg);
     leg.Ratio = a.Ratio;
     if (const CQuoteInfo* q = leg.Record->Quote) {
-        leg.BidText = OcPrice(q->BidPrice, 2);
-        leg.AskText = OcPrice(q->AskPrice, 2);
+        leg.BidText = OcPrice(q->BidPrice, m_Host.PriceDecimals());
+        leg.AskText = OcPrice(q->AskPrice, m_Host.PriceDecimals());
         if (!leg.Stock) {
             leg.Expiry = FormatExpiry(q->Maturity);
             leg.CallPut = q->PutCall == 'C' ? kCallText : kPutText;
-            leg.Strike = OcStrike(q->StrikePrice);
+            leg.Strike = LegStrikeText(*q);
             leg.Unresolved = false;
         }
     }
@@ -151,6 +151,15 @@ int COcSpreadModel::GetDefaultOpenClose(int spread, int legIndex, const std::str
     if (leg.Side == kSellText)
         return q > 0 ? kCloseText : kOpenText;
     return q == 0 ? kOpenText : 0;
+}
+
+std::string COcSpreadModel::LegStrikeText(const CQuoteInfo& q) const
+{
+    std::string text = OcStrike(q.StrikePrice);
+    const std::string root = m_Host.SeriesRoot(q.Sym);
+    if (!root.empty() && root != q.Underlying())
+        text += " (" + root + ")";
+    return text;
 }
 
 void COcSpreadModel::UpdateOpenClose(int spread, int legIndex, bool keepLoaded, bool keepOc)

@@ -62,6 +62,10 @@ public:
     virtual void RequestLegQuote(const std::string& fullSymbol, const std::string& source) = 0;
     // The account's Flags2 (tag 403); 0 for an account the cache does not hold.
     virtual int AccountFlags2(const std::string& acct) const { (void)acct; return 0; }
+    // The option root of a series symbol; an adjusted series' root differs from its underlying.
+    virtual std::string SeriesRoot(const std::string& symbol) const { (void)symbol; return {}; }
+    // The front end's default number of decimals, for the legs' bid and ask.
+    virtual int PriceDecimals() const { return 2; }
 };
 
 class COcSpreadModel : public IOcSpreadSymbols {
@@ -91,6 +95,8 @@ public:
     bool CanAddLeg(int spread, bool stock) const;
     void ColorLegSide(COcLeg& leg) const;
     int GetDefaultOpenClose(int spread, int leg, const std::string& acct);
+    // An option leg's strike as the strike choices show it: an adjusted series carries its root.
+    std::string LegStrikeText(const CQuoteInfo& q) const;
     // An option leg's open/close cell: editable with its default text when the spread's account
     // lets the trader choose (Flags2 bit 0x200), else read-only and empty. `keepLoaded` with
     // `keepOc` leaves a text a loaded list gave.

@@ -134,11 +134,15 @@ int BuildSpreadFromSelection(COcSpreadModel& model, const COcChainLookup& chain,
         break;
     case kCustomBuy: {
         b.Leg(0, sel, true, 1);
+        // The further option rows get empty legs of their own, which the trader fills in from the
+        // legs grid (an edit or a drop resolves the leg's record).
         auto& legs = model.Spread(s).Legs;
         for (std::size_t i = 1; i < legs.size(); ++i)
             if (!legs[i].Stock) {
-                legs[i].Side = buy ? kBuyText : kSellText;
-                model.ColorLegSide(legs[i]);
+                COcSpreadModel::LegArgs a;
+                a.Buy = buy;
+                a.Account = d.Account;
+                model.AddLeg(s, static_cast<int>(i), a);
             }
         if (n.Stock)
             b.Leg(static_cast<int>(legs.size()) - 1, &under, true, 1);

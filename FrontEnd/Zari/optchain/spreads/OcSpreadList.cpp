@@ -98,7 +98,7 @@ public:
             l.Record->Quote = m_Find ? m_Find(info.LegSymbol) : nullptr;
             if (const CQuoteInfo* q = l.Record->Quote; q && !stock) {
                 l.Expiry = FormatExpiry(q->Maturity);
-                l.Strike = OcStrike(q->StrikePrice);
+                l.Strike = m_Model.LegStrikeText(*q);
                 l.CallPut = q->PutCall == 'C' ? kCallText : kPutText;
                 l.Unresolved = false;
             }

@@ -21,6 +21,8 @@ class IOcServices : public IOcChainHost, public IOcSpreadHost {
 public:
     // The frame the requests and replies belong to; the services become its child.
     virtual void SetFrame(CBaseFrame* frame) = 0;
+    std::string SeriesRoot(const std::string& symbol) const override { return OptionRoot(symbol); }
+    int PriceDecimals() const override { return FormatOptions().Decimals; }
     // The current settings file ($TvlLast.ini or the loaded layout); the defaults section's file.
     virtual std::string SettingsFile() const = 0;
     virtual std::string DefaultsFile() const = 0;

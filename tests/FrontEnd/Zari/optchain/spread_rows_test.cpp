@@ -16,6 +16,10 @@ struct FakeSpreadHost : IOcSpreadHost {
     long long qty = 0;
     std::vector<std::string> requested;
     std::map<std::string, int> flags2; // by account
+    std::string root;                  // every series' option root
+    std::string SeriesRoot(const std::string&) const override { return root; }
+    int decimals = 2;
+    int PriceDecimals() const override { return decimals; }
     long long PositionQty(const std::string&, const std::string&, char) override { return qty; }
     int AccountFlags2(const std::string& acct) const override
     {
@@ -61,6 +65,25 @@ struct SpreadRows : ::testing::Test {
         return s;
     }
 };
+
+TEST_F(SpreadRows, AdjustedSeriesLegShowsItsRootAfterTheStrikeLikeTheStrikeChoices)
+{
+    EXPECT_EQ(model.Spread(0).Legs[0].Strike, "45.00");
+    host.root = "ABC"; // the underlying's own root: no mark
+    EXPECT_EQ(model.Spread(MakeSpread(40913, {0, 1})).Legs[1].Strike, "50.00");
+    host.root = "ABC1";
+    EXPECT_EQ(model.Spread(MakeSpread(40913, {0, 1})).Legs[0].Strike, "45.00 (ABC1)");
+}
+
+TEST_F(SpreadRows, NewLegShowsItsBidAndAskWithTheDefaultDecimals)
+{
+    entries[0].Quote->BidPrice = 1.2345;
+    entries[0].Quote->AskPrice = 1.5;
+    host.decimals = 4;
+    const COcLeg& l = model.Spread(MakeSpread(40913, {0, 1})).Legs[0];
+    EXPECT_EQ(l.BidText, "1.2345");
+    EXPECT_EQ(l.AskText, "1.5000");
+}
 
 TEST_F(SpreadRows, FlippingTwiceRestoresSideTypeLegsAndColours)
 {

@@ -1,7 +1,9 @@
 // Spreads built from a focused option over a small chain (ABC, two expiries, strikes 40 to 55):
 // which neighbours become legs, their sides and ratios, and the legs left open at the chain's edge.
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/optchain/spreads/OcChainCache.h"
 #include "FrontEnd/Zari/optchain/spreads/OcSpreadBuilders.h"
+#include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "FrontEnd/Zari/optchain/spreads/OcSpreadTypes.h"
 #include "tests/FrontEnd/Zari/optchain/ChainFixture.h"
 
@@ -123,6 +125,31 @@ TEST_F(SpreadBuilders, CustomTakesTheSelectionEmptyLegsAndTheStock)
     const COcSpread& s = Build(40936, Option("20260220", 'C', 45), 4, true);
     EXPECT_EQ(Legs(s), (V{"B C 45 0220 x1", "-", "-", "-", "B stock x1"}));
     EXPECT_EQ(s.Legs[2].Side, kBuyText);
+}
+
+TEST_F(SpreadBuilders, CustomFurtherRowsAreEmptyLegsOnTheSpreadSide)
+{
+    const int s = static_cast<int>(&Build(40937, Option("20260220", 'C', 45), 3) - model.Spreads().data());
+    spreads::ChainCacheHost h;
+    h.JoinSymbol = [](const std::string& root, char cls) { return root + "." + cls; };
+    spreads::COcChainCache cache{h};
+    CQuoteRplyMsg r;
+    r.Underlying = "ABC";
+    auto* i = new CQuoteItem;
+    i->Sym = "ABC 260220P00040000";
+    i->Market = 'O';
+    i->Maturity = "20260220";
+    i->PutCall = 'P';
+    i->StrikePrice = 40;
+    r.AddQuoteItem(i);
+    ASSERT_TRUE(cache.Store(r));
+    for (int leg : {1, 2}) {
+        const COcLeg& l = model.Spread(s).Legs[static_cast<std::size_t>(leg)];
+        EXPECT_EQ(l.Side, kSellText);
+        EXPECT_EQ(l.Ratio, 1);
+        ASSERT_TRUE(l.Record) << "leg " << leg << " is an empty leg of the spread";
+        EXPECT_EQ(spreads::SetLegSymbol(model, s, leg, "ABC 260220P00040000", "ABC", cache), "ABC 260220P00040000.O");
+    }
 }
 
 TEST_F(SpreadBuilders, NoSpreadForAnIdThatIsNoType)
