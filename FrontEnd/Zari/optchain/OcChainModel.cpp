@@ -611,7 +611,9 @@ void COcChainModel::OnQuoteUpdate(const CQuoteMsg& quote, int permissionId)
         return;
     const int d = m_Settings.HiliteDuration;
     const bool alt = m_Host.AltFieldsCount();
-    if ((quote.PriceFlags & CQuoteMsg::kLast) || (alt && (quote.PriceFlags & CQuoteMsg::kClose)) || quote.CumVolume >= 0)
+    // An extended-hours trade (its last flag or its own size) lights the last only while those count.
+    if ((quote.PriceFlags & CQuoteMsg::kLast) || (alt && (quote.PriceFlags & CQuoteMsg::kClose)) || quote.CumVolume >= 0 ||
+        (alt && quote.SecondSize() >= 0))
         row->Marks[CSwRow::kLast] = d;
     if ((quote.PriceFlags & CQuoteMsg::kBid) || quote.BidSize >= 0)
         row->Marks[CSwRow::kBid] = d;
