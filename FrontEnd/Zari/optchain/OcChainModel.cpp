@@ -553,6 +553,16 @@ void COcChainModel::ToggleExpiry(int row)
     }
 }
 
+void COcChainModel::ShowStrikes(int headerRow, bool allStrikes)
+{
+    if (headerRow < 1 || headerRow >= RowCount() || !m_Rows[static_cast<std::size_t>(headerRow)].Header)
+        return;
+    m_Rows[static_cast<std::size_t>(headerRow)].Expanded = true;
+    m_bRedrawSuspended = true;
+    CollapseExpiry(headerRow);
+    ExpandExpiry(headerRow, allStrikes, false);
+}
+
 void COcChainModel::ApplyZeroBidFilter()
 {
     m_bRedrawSuspended = true;

@@ -353,8 +353,7 @@ bool COptionsChainFrame::RunCommand(unsigned id)
             --header;
         if (header < 1)
             return true;
-        m_pModel->CollapseExpiry(header);
-        m_pModel->ExpandExpiry(header, id == ID_ALL_STRIKES, false);
+        m_pModel->ShowStrikes(header, id == ID_ALL_STRIKES);
         m_pView->Relayout();
         return true;
     }

@@ -131,6 +131,19 @@ TEST_F(OptionsChainLive, TypedUnderlyingListsItsChainExpandsAndFollowsPushes)
     ASSERT_TRUE(tvltest::PumpLive([&] { return VisibleRows(m, headers[1]) == 5; }, 15000))
         << "the expanded expiry shows " << VisibleRows(m, headers[1]) << " strikes";
 
+    // Show All Strikes on the collapsed third expiry (its heading focused by a click beside the
+    // description) expands it: its strikes come, and the next heading click collapses it again.
+    grid->EnsureVisible(headers[2]);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(headers[2], oc->View()->GetChainColumnIndex(1)).center());
+    ASSERT_EQ(oc->View()->FocusedRow(), headers[2]);
+    ASSERT_FALSE(m.Rows()[static_cast<std::size_t>(headers[2])].Expanded);
+    oc->RunCommand(COptionsChainFrame::ID_ALL_STRIKES);
+    EXPECT_TRUE(m.Rows()[static_cast<std::size_t>(headers[2])].Expanded) << "Show All Strikes left the expiry collapsed";
+    ASSERT_TRUE(tvltest::PumpLive([&] { return VisibleRows(m, headers[2]) > 0; }, 15000)) << "no strike of it came";
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(headers[2], desc).center());
+    EXPECT_FALSE(m.Rows()[static_cast<std::size_t>(headers[2])].Expanded);
+    EXPECT_EQ(VisibleRows(m, headers[2]), 0) << "the heading click after Show All Strikes did not collapse it";
+
     // What reached the wire: the chain's list request and the series subscriptions.
     const std::vector<std::string> sent = QuoteRequestsIn(requests);
     bool list = false, series = false;
