@@ -16,6 +16,7 @@
 #include "platform/ui/CtrlId.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -219,6 +220,10 @@ TEST_F(OptionsChainLive, SettingsSheetRefusesNoStrikesTakesAllAndSavesTheDefault
             QTimer::singleShot(20, drive);
             return;
         }
+        // The chain font described by the language's own words for a face and its size.
+        auto* fontText = FindCtrlAs<QLabel>(sheet, 1048);
+        ASSERT_NE(fontText, nullptr);
+        EXPECT_NE(fontText->text().indexOf(QStringLiteral(" pt")), -1) << fontText->text().toStdString();
         sheet->Tabs()->setCurrentIndex(1);
         auto* strikes = FindCtrlAs<QComboBox>(sheet, 1263);
         ASSERT_NE(strikes, nullptr);
