@@ -121,6 +121,14 @@ TEST_F(OptionsChainLive, TypedUnderlyingListsItsChainExpandsAndFollowsPushes)
     // The first expiry is expanded and its snapshots make its rows visible.
     ASSERT_TRUE(tvltest::PumpLive([&] { return VisibleRows(m, headers[0]) > 0; }, 15000)) << "no series snapshot came";
 
+    // A spread command reached with no option focused (a hotkey; its menu entry is disabled) does
+    // nothing: no dialog and no message.
+    ASSERT_EQ(oc->View()->GetFocusedOption(), nullptr);
+    answers.Clear();
+    EXPECT_FALSE(oc->RunCommand(40913));
+    EXPECT_EQ(answers.Count(), 0) << "a message box came up";
+    EXPECT_EQ(oc->Spreads().Count(), 0);
+
     // A click on the second expiry's heading expands it and subscribes its strikes around the money.
     tvl::optchain::COcGrid* grid = oc->View()->ChainGrid();
     const int desc = oc->View()->GetChainColumnIndex(tvl::optchain::kDescColumnId);
