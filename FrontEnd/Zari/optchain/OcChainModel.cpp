@@ -553,6 +553,16 @@ void COcChainModel::ToggleExpiry(int row)
     }
 }
 
+void COcChainModel::ShowStrikes(int headerRow, bool allStrikes)
+{
+    if (headerRow < 1 || headerRow >= RowCount() || !m_Rows[static_cast<std::size_t>(headerRow)].Header)
+        return;
+    m_Rows[static_cast<std::size_t>(headerRow)].Expanded = true;
+    m_bRedrawSuspended = true;
+    CollapseExpiry(headerRow);
+    ExpandExpiry(headerRow, allStrikes, false);
+}
+
 void COcChainModel::ApplyZeroBidFilter()
 {
     m_bRedrawSuspended = true;
@@ -611,7 +621,9 @@ void COcChainModel::OnQuoteUpdate(const CQuoteMsg& quote, int permissionId)
         return;
     const int d = m_Settings.HiliteDuration;
     const bool alt = m_Host.AltFieldsCount();
-    if ((quote.PriceFlags & CQuoteMsg::kLast) || (alt && (quote.PriceFlags & CQuoteMsg::kClose)) || quote.CumVolume >= 0)
+    // An extended-hours trade (its last flag or its own size) lights the last only while those count.
+    if ((quote.PriceFlags & CQuoteMsg::kLast) || (alt && (quote.PriceFlags & CQuoteMsg::kClose)) || quote.CumVolume >= 0 ||
+        (alt && quote.SecondSize() >= 0))
         row->Marks[CSwRow::kLast] = d;
     if ((quote.PriceFlags & CQuoteMsg::kBid) || quote.BidSize >= 0)
         row->Marks[CSwRow::kBid] = d;

@@ -118,6 +118,9 @@ public:
     void CollapseExpiry(int headerRow);
     void SetAllExpanded(bool expand, int limit, bool intoViewRequest);
     void ToggleExpiry(int row);
+    // Subscribes an expiry again with all its strikes or the near ones; it is expanded after it,
+    // so the next click on its heading collapses it.
+    void ShowStrikes(int headerRow, bool allStrikes);
     bool IsSeriesShown(const COcRow& option) const;
 
     void DeleteOptionRows();

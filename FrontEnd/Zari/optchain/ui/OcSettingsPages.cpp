@@ -12,6 +12,7 @@
 #include "platform/ui/CtrlId.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -36,6 +37,12 @@ QString T(IOcServices& s, int id, const char* english) { return QString::fromStd
 COcGeneralPg::COcGeneralPg(const COcSettings& s, const COptionsChainView& view, IOcServices& services)
     : m_Services(services), m_Font(s.SkinFont)
 {
+    // Without a saved font the page starts from the one the chain draws with, so it is described.
+    if (!m_Font.Valid()) {
+        const QFont& f = view.ChainFont();
+        m_Font.FromText(Format("%s,%d,%d,%d,0,0,0,0,0,1,3,2,1,34", f.family().toStdString().c_str(),
+                               std::max(1, f.pointSize()), f.bold() ? 1 : 0, f.italic() ? 1 : 0));
+    }
     setObjectName("OcGeneralPg");
     SetCtrlId(this, 1715);
     auto* lay = new QGridLayout(this);
@@ -133,7 +140,7 @@ void COcGeneralPg::UpdateFontText()
         m_pFontText->clear();
         return;
     }
-    std::string t = Format("%s, %d", m_Font.Face.c_str(), m_Font.Points);
+    std::string t = Format(m_Services.ResText(2603, "%s, %d pt").c_str(), m_Font.Face.c_str(), m_Font.Points);
     if (m_Font.Bold)
         t += m_Services.ResText(2601, " Bold");
     if (m_Font.Italic)

@@ -353,8 +353,7 @@ bool COptionsChainFrame::RunCommand(unsigned id)
             --header;
         if (header < 1)
             return true;
-        m_pModel->CollapseExpiry(header);
-        m_pModel->ExpandExpiry(header, id == ID_ALL_STRIKES, false);
+        m_pModel->ShowStrikes(header, id == ID_ALL_STRIKES);
         m_pView->Relayout();
         return true;
     }
@@ -368,11 +367,9 @@ bool COptionsChainFrame::RunCommand(unsigned id)
 bool COptionsChainFrame::BuildSpreadFromChain(int type)
 {
     const COcRow* sel = m_pView->GetFocusedOption();
-    if (!sel || !sel->Quote) {
-        m_Services.Warn(m_Services.ResText(3010, "Options Chain"),
-                        m_Services.ResText(63509, "Please select an option in the chain first."));
+    // Without a focused option (its menu entries are disabled then) a spread command does nothing.
+    if (!sel || !sel->Quote)
         return false;
-    }
     if (m_pSpreads->Count() >= spreads::kMaxMonitoredSpreads) {
         m_Services.Warn(m_Services.ResText(416, "Warning"),
                         m_Services.ResText(63904, "The maximum number of spreads are already being monitored."));

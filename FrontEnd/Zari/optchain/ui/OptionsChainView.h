@@ -58,6 +58,8 @@ public:
     // The option under the focused cell: the call left of the strike column, the put right of it;
     // none on a heading row, on the strike column or before a cell was focused.
     const COcRow* GetFocusedOption() const;
+    // The font the chain grid draws with: the saved one, else the window's default.
+    const QFont& ChainFont() const { return m_ChainFont; }
     int FocusedRow() const { return m_nSelectedRow; }
     int FocusedColumnId() const { return GetChainColumnId(m_nSelectedColumn); }
 

@@ -298,8 +298,8 @@ TEST(ChainCycles, HeadingsMarkWeeklyAndQuarterlyExpiries)
 
 } // namespace
 
-// The last countdown arms for a regular last (0x01) always, for an extended-hours one (0x40) only
-// while such trades count.
+// The last countdown arms for a regular last (0x01) always, for an extended-hours one (0x40) and an
+// extended-hours volume only while such trades count.
 TEST_F(ChainModel, AnExtendedHoursLastArmsTheHighlightOnlyWhileSuchTradesCount)
 {
     settings.FiniteHilite = true;
@@ -309,8 +309,9 @@ TEST_F(ChainModel, AnExtendedHoursLastArmsTheHighlightOnlyWhileSuchTradesCount)
         std::uint16_t flags;
         bool alt;
         int mark;
+        int secondSize = -1;
     } cases[] = {{CQuoteMsg::kLast, false, 3}, {CQuoteMsg::kLast, true, 3}, {CQuoteMsg::kClose, false, 0},
-                 {CQuoteMsg::kClose, true, 3}};
+                 {CQuoteMsg::kClose, true, 3},  {0, false, 0, 200},          {0, true, 3, 200}};
     for (const auto& c : cases) {
         COcChainModel& m = *model;
         m.Rows()[2].Call->Marks.fill(0);
@@ -319,7 +320,9 @@ TEST_F(ChainModel, AnExtendedHoursLastArmsTheHighlightOnlyWhileSuchTradesCount)
         q.Sym = "ABC 260116C00045000";
         q.Market = 'O';
         q.PriceFlags = c.flags;
+        q.SetSecondSize(c.secondSize);
         m.OnQuoteUpdate(q, 127);
-        EXPECT_EQ(m.Rows()[2].Call->Marks[CSwRow::kLast], c.mark) << std::hex << c.flags << " alt " << c.alt;
+        EXPECT_EQ(m.Rows()[2].Call->Marks[CSwRow::kLast], c.mark)
+            << std::hex << c.flags << " alt " << c.alt << std::dec << " second size " << c.secondSize;
     }
 }

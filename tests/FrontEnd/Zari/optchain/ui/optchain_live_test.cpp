@@ -16,6 +16,7 @@
 #include "platform/ui/CtrlId.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -120,6 +121,14 @@ TEST_F(OptionsChainLive, TypedUnderlyingListsItsChainExpandsAndFollowsPushes)
     // The first expiry is expanded and its snapshots make its rows visible.
     ASSERT_TRUE(tvltest::PumpLive([&] { return VisibleRows(m, headers[0]) > 0; }, 15000)) << "no series snapshot came";
 
+    // A spread command reached with no option focused (a hotkey; its menu entry is disabled) does
+    // nothing: no dialog and no message.
+    ASSERT_EQ(oc->View()->GetFocusedOption(), nullptr);
+    answers.Clear();
+    EXPECT_FALSE(oc->RunCommand(40913));
+    EXPECT_EQ(answers.Count(), 0) << "a message box came up";
+    EXPECT_EQ(oc->Spreads().Count(), 0);
+
     // A click on the second expiry's heading expands it and subscribes its strikes around the money.
     tvl::optchain::COcGrid* grid = oc->View()->ChainGrid();
     const int desc = oc->View()->GetChainColumnIndex(tvl::optchain::kDescColumnId);
@@ -130,6 +139,19 @@ TEST_F(OptionsChainLive, TypedUnderlyingListsItsChainExpandsAndFollowsPushes)
     EXPECT_TRUE(m.Rows()[static_cast<std::size_t>(headers[1])].Expanded);
     ASSERT_TRUE(tvltest::PumpLive([&] { return VisibleRows(m, headers[1]) == 5; }, 15000))
         << "the expanded expiry shows " << VisibleRows(m, headers[1]) << " strikes";
+
+    // Show All Strikes on the collapsed third expiry (its heading focused by a click beside the
+    // description) expands it: its strikes come, and the next heading click collapses it again.
+    grid->EnsureVisible(headers[2]);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(headers[2], oc->View()->GetChainColumnIndex(1)).center());
+    ASSERT_EQ(oc->View()->FocusedRow(), headers[2]);
+    ASSERT_FALSE(m.Rows()[static_cast<std::size_t>(headers[2])].Expanded);
+    oc->RunCommand(COptionsChainFrame::ID_ALL_STRIKES);
+    EXPECT_TRUE(m.Rows()[static_cast<std::size_t>(headers[2])].Expanded) << "Show All Strikes left the expiry collapsed";
+    ASSERT_TRUE(tvltest::PumpLive([&] { return VisibleRows(m, headers[2]) > 0; }, 15000)) << "no strike of it came";
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(headers[2], desc).center());
+    EXPECT_FALSE(m.Rows()[static_cast<std::size_t>(headers[2])].Expanded);
+    EXPECT_EQ(VisibleRows(m, headers[2]), 0) << "the heading click after Show All Strikes did not collapse it";
 
     // What reached the wire: the chain's list request and the series subscriptions.
     const std::vector<std::string> sent = QuoteRequestsIn(requests);
@@ -206,6 +228,10 @@ TEST_F(OptionsChainLive, SettingsSheetRefusesNoStrikesTakesAllAndSavesTheDefault
             QTimer::singleShot(20, drive);
             return;
         }
+        // The chain font described by the language's own words for a face and its size.
+        auto* fontText = FindCtrlAs<QLabel>(sheet, 1048);
+        ASSERT_NE(fontText, nullptr);
+        EXPECT_NE(fontText->text().indexOf(QStringLiteral(" pt")), -1) << fontText->text().toStdString();
         sheet->Tabs()->setCurrentIndex(1);
         auto* strikes = FindCtrlAs<QComboBox>(sheet, 1263);
         ASSERT_NE(strikes, nullptr);
