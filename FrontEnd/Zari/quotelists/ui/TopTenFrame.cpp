@@ -680,23 +680,12 @@ void CTopTenFrame::OnIndicatorClick(int row, int xInCell)
     CSwRow* r = m_pList->Row(row);
     if (!r || !r->Quote)
         return;
-    // The cell's 14-pixel slots: the news mark first, then the alert mark, as they are drawn.
-    const bool inNews = r->News && xInCell < 14;
-    const int alertAt = r->News ? 14 : 0;
-    const bool inAlert = r->Alert && xInCell >= alertAt && xInCell < alertAt + 14;
-    if (inNews) {
-        r->News = false;
-        m_Services.OpenFor(ID_OPEN_NEWS, r->SymbolKey, r->Quote->Instrument);
-    } else if (inAlert) {
-        if (m_Services.ManagerMode())
-            return;
-        m_Services.OpenFor(ID_OPEN_ALERTS, r->SymbolKey, r->Quote->Instrument);
-        r->Alert = false;
-    } else if (r->MarkIndicationsSeen()) {
-        m_Services.OpenFor(ID_OPEN_MDX, r->SymbolKey, r->Quote->Instrument);
-    } else {
+    using Open = CSwRow::IndicatorOpen;
+    const Open open = r->TakeIndicatorClick(xInCell, m_Services.ManagerMode());
+    if (open == Open::Nothing)
         return;
-    }
+    m_Services.OpenFor(open == Open::News ? ID_OPEN_NEWS : open == Open::Alerts ? ID_OPEN_ALERTS : ID_OPEN_MDX,
+                       r->SymbolKey, r->Quote->Instrument);
     m_pView->RepaintRows({row});
 }
 

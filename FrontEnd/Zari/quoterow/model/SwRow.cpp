@@ -76,6 +76,22 @@ bool CSwRow::MarkIndicationsSeen()
     return true;
 }
 
+CSwRow::IndicatorOpen CSwRow::TakeIndicatorClick(int xInCell, bool managerMode)
+{
+    const int alertAt = News ? 14 : 0;
+    if (News && xInCell < 14) {
+        News = false;
+        return IndicatorOpen::News;
+    }
+    if (Alert && xInCell >= alertAt && xInCell < alertAt + 14) {
+        if (managerMode)
+            return IndicatorOpen::Nothing;
+        Alert = false;
+        return IndicatorOpen::Alerts;
+    }
+    return MarkIndicationsSeen() ? IndicatorOpen::Imbalances : IndicatorOpen::Nothing;
+}
+
 bool CSwRow::IsHilited() const
 {
     if (Alert || News)

@@ -76,6 +76,11 @@ public:
     void ClearHilite();
     // Marks every indication group the row shows as seen (all its bits set); false when it shows none.
     bool MarkIndicationsSeen();
+    // A click xInCell pixels into the news, alert and indication cell (14-pixel slots, news first,
+    // then the alert, as they are drawn): the clicked mark is taken and the window it stands for
+    // named. A manager's click on the alert mark takes nothing.
+    enum class IndicatorOpen { Nothing, News, Alerts, Imbalances };
+    IndicatorOpen TakeIndicatorClick(int xInCell, bool managerMode);
     bool IsHilited() const;
     // A quote row: neither a text nor a spread row.
     bool IsQuoteRow() const { return !TextRow && !SpreadRow; }
