@@ -405,6 +405,7 @@ void CSingleMonitorModel::BuildColumns(int rowHeight) {
     columns_.push_back(BuiltColumn{});
     columnIds_.push_back(-1);
     columnsReady_ = true;
+    ++columnsBuilt_;
 }
 
 void CSingleMonitorModel::CollectColumns(const std::vector<int>& visualOrder, const std::vector<int>& widths) {

@@ -145,6 +145,9 @@ public:
             columns_[static_cast<std::size_t>(index)].header = text;
     }
     bool ColumnsReady() const { return columnsReady_; }
+    // Counts the builds: each one lays the columns out in the layout's order, so a view must show
+    // them in that order again rather than keep the moves of the columns it showed before.
+    unsigned ColumnsBuilt() const { return columnsBuilt_; }
     int TrailingColumn() const { return trailingColumn_; }
     // Reads the header back: logical column index per display position, width per logical index.
     void CollectColumns(const std::vector<int>& visualOrder, const std::vector<int>& widths);
@@ -217,6 +220,7 @@ private:
     std::vector<int> columnIds_;  // column index -> id
     std::array<int, kColumnIdLimit> columnPositions_{};
     bool columnsReady_ = false;
+    unsigned columnsBuilt_ = 0;
     int trailingColumn_ = -1;
 };
 

@@ -873,6 +873,15 @@ void CSingleMonitorFrame::RefreshNow() {
     const int currentColumn = current.isValid() ? current.column() : 0;
     tableModel_->Refresh();
     shownItems_ = model_.Items();
+    // Rebuilt columns already stand in the layout's order, the trader's drags written into it
+    // first; the header keeps its sections' moves across a reset, and would move them once more.
+    QHeaderView* moved = view_->horizontalHeader();
+    if (model_.ColumnsBuilt() != shownColumnsBuild_) {
+        shownColumnsBuild_ = model_.ColumnsBuilt();
+        for (int v = 0; v < moved->count(); ++v)
+            if (moved->logicalIndex(v) != v)
+                moved->moveSection(moved->visualIndex(v), v);
+    }
     // The heading shows the list's sort as the model holds it: after a click, a switch of list or
     // a sort restored from the saved layout alike.
     tvlgui::ShowSortArrow(view_->horizontalHeader(), model_.SortColumn, model_.SortAscending);
@@ -1488,6 +1497,8 @@ bool CSingleMonitorFrame::PrintTo(QPrinter& printer, bool selectionOnly) {
 }
 
 void CSingleMonitorFrame::EditSettings() {
+    // The column page starts from the layout as the trader left it on screen, and the sort kept.
+    CollectHeader();
     MonitorSettings edited = settings_;
     if (!RunMonitorSettingsSheet(edited, model_, *args_.texts, this))
         return;

@@ -226,6 +226,7 @@ private:
     // Per column: the width it was given last and its own width then. A heading widened only to
     // show a filter's condition or the sort arrow keeps its own width when the widths are read back.
     std::vector<std::pair<int, int>> fittedWidths_;
+    unsigned shownColumnsBuild_ = 0;  // the model's column build the header's order was last reset for
     // The rows the list showed at its last refresh, to find the selected ones again after it.
     std::vector<void*> shownItems_;
     CMonitorTableModel* tableModel_ = nullptr;

@@ -442,6 +442,45 @@ TEST_F(MonitorOrders, AMovedColumnStaysWhereItWasLeftWhenTheSettingsSheetIsClose
     EXPECT_EQ(tvltest::DrawnSortArrow(header, monitor->Model().ColumnPosition(6)), 1);
 }
 
+// A column dragged to another place stays there when the trader goes to another list and back,
+// and the other list keeps its own layout: the header's move is neither made a second time nor
+// carried over to a list that was never dragged.
+TEST_F(MonitorOrders, ADraggedColumnKeepsItsPlaceAcrossASwitchOfList)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32779));
+    ASSERT_NE(monitor = OpenFrameOf<CSingleMonitorFrame>(global), nullptr);
+    monitor->RefreshNow();
+    QHeaderView* header = monitor->View()->horizontalHeader();
+    QTabBar* tabs = monitor->Tabs();
+    const auto headings = [&] {
+        std::vector<std::string> shown;
+        for (int v = 0; v < header->count(); ++v)
+            shown.push_back(header->model()->headerData(header->logicalIndex(v), Qt::Horizontal).toString().toStdString());
+        return shown;
+    };
+    const auto show = [&](int list) {
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(list).center());
+        const bool shown = PumpLive([&] { return monitor->Model().CurrentList == list; }, 3000);
+        monitor->RefreshNow();
+        return shown;
+    };
+    ASSERT_TRUE(show(tvl::monitor::kOpenOrders));
+    const std::vector<std::string> open = headings();
+    ASSERT_TRUE(show(tvl::monitor::kAllOrders));
+    const int symbol = monitor->Model().ColumnPosition(8);
+    ASSERT_GE(symbol, 0);
+    header->moveSection(header->visualIndex(symbol), header->visualIndex(symbol) + 3);
+    const std::vector<std::string> dragged = headings();
+    ASSERT_NE(dragged, open);
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(show(tvl::monitor::kOpenOrders));
+        EXPECT_EQ(headings(), open) << "the open orders took the drag of the other list (round " << round << ")";
+        ASSERT_TRUE(show(tvl::monitor::kAllOrders));
+        EXPECT_EQ(headings(), dragged) << "the dragged column moved on the way back (round " << round << ")";
+    }
+    tvltest::SaveScreenshot(monitor, "monitor_dragged_column_after_switch");
+}
+
 // The general page of the settings sheet: the trade sound's file buttons follow its box, OK with
 // the sound on and no files keeps the sheet up with the warning, and Restore defaults puts the
 // page back (no sound, the action popup on, no grid lines, the default theme); OK then applies it.
