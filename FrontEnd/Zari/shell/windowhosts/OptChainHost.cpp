@@ -306,8 +306,10 @@ public:
     }
     void RegisterPositions(bool on) override
     {
+        // A manager station's chain shows no positions: the desk's position messages are not
+        // taken, only the account updates that its spreads' open/close defaults follow.
         if (m_pFrame)
-            RegisterKeys(m_Global, *m_pFrame, Accounts(), {35, 64}, on);
+            RegisterKeys(m_Global, *m_pFrame, Accounts(), m_Global.IsManagerMode() ? std::vector<int>{64} : std::vector<int>{35, 64}, on);
     }
     tvl::optchain::spreads::SpreadDefaults SpreadOrderDefaults() const override
     {

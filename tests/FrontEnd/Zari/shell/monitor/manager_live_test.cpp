@@ -8,8 +8,10 @@
 #include "FrontEnd/Zari/monitor/MonitorCommands.h"
 #include "FrontEnd/Zari/monitor/MonitorRows.h"
 #include "FrontEnd/Zari/monitor/ui/SingleMonitorFrame.h"
+#include "FrontEnd/Zari/optchain/ui/OptionsChainFrame.h"
 #include "FrontEnd/Zari/positions/core/PosCommands.h"
 #include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
+#include "FrontEnd/Zari/subscriptions/RegTable.h"
 #include "msg/orders/OrderMsg.h"
 #include "msg/orders/OrderUpdateMsg.h"
 #include "platform/ui/CtrlId.h"
@@ -17,6 +19,7 @@
 #include "tests/support/Screenshot.h"
 #include "tests/testserver/ClientLogIn.h"
 #include "tests/testserver/TestClient.h"
+#include "utility/enums/MsgTypes.h"
 #include "utility/enums/OrderStatus.h"
 #include "utility/enums/PriceTypes.h"
 
@@ -421,4 +424,46 @@ TEST_F(ManagerDesk, QuickFillBooksATradeAgainstADeskTradersOrder)
     EXPECT_NEAR(priceStep, 0.01, 1e-9) << "the price spin is missing or does not step by the increment";
     monitor->RefreshNow();
     tvltest::SaveScreenshot(monitor, "manager_monitor_quick_fill_booked");
+}
+
+// The options chain of a manager station takes no position messages (its desk's would reach it),
+// only the account updates; a trader's chain takes those of his account.
+namespace {
+// Whether the window is among those registered for the account's messages of the type.
+bool Registered(CGlobal& global, const CRegBase* window, const std::string& acct, MsgTypes type)
+{
+    bool found = false;
+    global.RegTable().ForEachEntry([&](const CRegEntry& e) {
+        if (e.m_strKey == acct && e.m_nMsgType == type)
+            for (const CRegDest* d = e.m_pFirstDest; d; d = d->m_pNext)
+                found = found || d->m_pWindow == window;
+    });
+    return found;
+}
+} // namespace
+
+TEST_F(ManagerDesk, TheManagersOptionsChainTakesNoPositionMessages)
+{
+    ASSERT_TRUE(global.IsManagerMode());
+    ASSERT_TRUE(ClickMenuCommand(frame, 33167));
+    auto* chain = OpenFrameOf<tvl::optchain::COptionsChainFrame>(global);
+    ASSERT_NE(chain, nullptr) << "the options chain did not open";
+    int accounts = 0;
+    for (const char* acct : {"BOSS-1", "ALICE-1", "PEER-1"}) {
+        if (global.ClientCache()->IsKnownAccount(acct) == nullptr)
+            continue;
+        ++accounts;
+        EXPECT_FALSE(Registered(global, chain, acct, MsgTypes::PositionMsg)) << acct;
+        EXPECT_TRUE(Registered(global, chain, acct, MsgTypes::AcctUpdateMsg)) << acct;
+    }
+    EXPECT_GT(accounts, 0);
+}
+
+TEST_F(TraderDesk, ATradersOptionsChainTakesHisPositionMessages)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 33167));
+    auto* chain = OpenFrameOf<tvl::optchain::COptionsChainFrame>(global);
+    ASSERT_NE(chain, nullptr) << "the options chain did not open";
+    EXPECT_TRUE(Registered(global, chain, "PEER-1", MsgTypes::PositionMsg));
+    EXPECT_TRUE(Registered(global, chain, "PEER-1", MsgTypes::AcctUpdateMsg));
 }
