@@ -46,6 +46,8 @@ public:
     virtual std::string TraderId() const = 0;
     const PosOrderSettings& OrderSettings() const override = 0;
     virtual void Inform(const std::string& text, int captionId) { Warn(text, captionId); }
+    // A refusal the server sends back, shown as an error rather than a warning.
+    virtual void ErrorBox(const std::string& text, int captionId) { Warn(text, captionId); }
     // The default destination of the quote's listing exchange for its instrument; the class's
     // default destination when the exchange has none.
     virtual std::string ListingExchangeDest(const CQuoteInfo& quote, char instrument) {

@@ -740,7 +740,7 @@ void CPositionSummaryFrame::OnReply(CBaseMsg* msg) {
         break;
     case 142:
         if (auto* r = dynamic_cast<CTradeAllocRqstMsg*>(msg))
-            services_.shell->Warn(r->Text, 3954);
+            services_.shell->ErrorBox(r->Text, 3954);
         break;
     default: break;
     }

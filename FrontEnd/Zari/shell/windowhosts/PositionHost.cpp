@@ -185,6 +185,10 @@ public:
     {
         XMessageBox(m_pFrame, text, caption, MB_OK | MB_ICONWARNING);
     }
+    void ErrorBox(const std::string& text, int captionId) override
+    {
+        XMessageBox(m_pFrame, text, Caption(captionId), MB_OK | MB_ICONERROR);
+    }
     bool AskYesNo(const std::string& text, int captionId) override
     {
         return XMessageBox(m_pFrame, text, Caption(captionId), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;

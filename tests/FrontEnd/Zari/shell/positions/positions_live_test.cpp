@@ -536,6 +536,10 @@ TEST_F(PositionSession, AllocationFromTheRowsMenuSendsTodaysTradeToTheServer)
     EXPECT_TRUE(PumpLive([&] { return answers.LastText().find("Trade allocation is not available") != std::string::npos; },
                          5000))
         << "the server's refusal was not shown; last box: " << answers.LastText();
+    const auto boxes = answers.Boxes();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().style & 0xF0u, static_cast<unsigned>(MB_ICONERROR)) << "the refusal is not shown as an error";
+    EXPECT_EQ(boxes.back().caption, LoadResString(3954));
 }
 
 // A template made in the editor splits today's buy 60/40 between another account and the trade's
