@@ -41,9 +41,9 @@ public:
     virtual void SendToClient(void* connection, int code, const std::string& text) = 0;
     virtual void NotifyClients(int code, const std::string& text, void* except = nullptr) = 0;
 
-    // Caption parts: the settings store's trader name, the test mode (code 90015) and the demo mode
-    // (login reply).
-    virtual std::string TraderName() { return {}; }  // by design: no setting holds one
+    // Caption parts: the name put in front of every caption (the connection's title label), the
+    // test mode (code 90015) and the demo mode (login reply).
+    virtual std::string TraderName() { return {}; }  // by design: a host without a label puts nothing in front
     virtual bool TestCaptionMode() { return false; }
     virtual bool DemoCaptionMode() { return false; }
     // The display name of a window kind, shown after each window's title (none for the main window).

@@ -121,6 +121,9 @@ public:
     // An activation from another program brings the windows forward only once the saved windows
     // have been reopened, so the reopening itself does not shuffle them.
     bool StartupRestored() override { return m_Global.m_bStartupRestoreDone; }
+    // The connection's title label (the "Label:" switch) heads every window's caption, so the
+    // windows of two connections are told apart.
+    std::string TraderName() override { return m_Global.m_Settings.TitleLabel; }
     bool TestCaptionMode() override { return m_Global.m_bTestCaption; }
     bool DemoCaptionMode() override { return m_Global.m_bDemoCaption; }
     // The kinds' display names; the main window's caption names the program and its layout itself.

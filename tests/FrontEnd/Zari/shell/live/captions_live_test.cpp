@@ -114,3 +114,38 @@ TEST_F(CaptionsLive, EveryWindowOfTheWindowsMenuNamesItsKindInItsTitleBar)
     }
     EXPECT_GT(kindsSeen.size(), 15u);
 }
+
+
+namespace {
+struct LabelledCaptionsLive : tvltest::LiveZariTest {
+    LabelledCaptionsLive()
+    {
+        needsCache = true;
+        extraArgs = {"/Label:DESK7"};
+    }
+};
+} // namespace
+
+// Started with a title label, every window's caption begins with it, once, the main window's too.
+TEST_F(LabelledCaptionsLive, TheTitleLabelHeadsEveryWindowsCaption)
+{
+    EXPECT_EQ(frame->windowTitle().toStdString().rfind("DESK7 - ", 0), 0u) << frame->windowTitle().toStdString();
+    for (unsigned command : {32784u, 32779u}) {
+        std::set<CBaseFrame*> before(global.m_FrameList.begin(), global.m_FrameList.end());
+        ASSERT_TRUE(tvltest::ClickMenuCommand(frame, command)) << command;
+        CBaseFrame* opened = nullptr;
+        ASSERT_TRUE(PumpLive([&] {
+            for (CBaseFrame* f : global.m_FrameList)
+                if (!before.count(f) && f->isVisible())
+                    opened = f;
+            return opened != nullptr;
+        }, 3000)) << "command " << command << " opened no window";
+        std::string caption;
+        EXPECT_TRUE(PumpLive([&] {
+            caption = opened->windowTitle().toStdString();
+            return caption.rfind("DESK7 - ", 0) == 0;
+        }, 3000)) << "command " << command << ": \"" << caption << "\"";
+        EXPECT_EQ(caption.find("DESK7 - ", 1), std::string::npos) << "the label twice in \"" << caption << "\"";
+        tvltest::SaveScreenshot(opened, "caption_labelled_" + std::to_string(command));
+    }
+}
