@@ -9,10 +9,12 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <algorithm>
 #include <memory>
 
+#include "FrontEnd/Zari/level2/model/L2BarTips.h"
 #include "FrontEnd/Zari/level2/model/L2BookSides.h"
 #include "FrontEnd/Zari/level2/model/L2Status.h"
 #include "gui/skin/ComboPopups.h"
@@ -81,6 +83,24 @@ void SetLabel(QLabel* label, const std::string& text, std::uint32_t back, std::u
         label->setStyleSheet(style);
 }
 
+namespace {
+// Answers a tool-tip request with the tip of the control it names, or with none; the request is
+// the bar's either way.
+bool AnswerTip(QWidget* bar, QEvent* e, L2Bar which, int id, const std::function<std::string(int)>& text) {
+    const L2Tip tip = BarTip(which, id);
+    const std::string shown = tip.text != nullptr ? std::string(tip.text)
+                              : tip.resourceId != 0 && text ? text(tip.resourceId)
+                                                           : std::string();
+    if (shown.empty()) {
+        QToolTip::hideText();
+        e->ignore();
+    } else {
+        QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), QString::fromStdString(shown), bar);
+    }
+    return true;
+}
+} // namespace
+
 CLevelOneDlgBar::CLevelOneDlgBar(QWidget* parent) : QWidget(parent) {
     auto* lay = new CSteadyHBoxLayout(this);
     lay->setContentsMargins(2, 2, 2, 2);
@@ -137,6 +157,20 @@ bool CLevelOneDlgBar::eventFilter(QObject* watched, QEvent* e) {
     return QWidget::eventFilter(watched, e);
 }
 
+void CLevelOneDlgBar::SetTipTexts(std::function<std::string(int)> text) {
+    tipText_ = std::move(text);
+    const L2Tip tip = BarTip(L2Bar::LevelOne, kSymbolBox);
+    if (tipText_)
+        symbol_->setToolTip(QString::fromStdString(tipText_(tip.resourceId)));
+}
+
+bool CLevelOneDlgBar::event(QEvent* e) {
+    if (e->type() != QEvent::ToolTip)
+        return QWidget::event(e);
+    const QPoint at = static_cast<QHelpEvent*>(e)->pos();
+    return AnswerTip(this, e, L2Bar::LevelOne, figures_->CellAt(figures_->mapFrom(this, at)), tipText_);
+}
+
 std::string CLevelOneDlgBar::SymbolText() const { return symbol_->currentText().trimmed().toStdString(); }
 
 void CLevelOneDlgBar::SetSymbolText(const std::string& text) { symbol_->setEditText(QString::fromStdString(text)); }
@@ -191,6 +225,13 @@ CBboDlgBar::CBboDlgBar(QWidget* parent) : QWidget(parent) {
         figures_->AddCell(id, 60, kNeutral, kLight, true);
     lay->addWidget(figures_);
     connect(figures_, &CFigureStrip::cellPressed, this, &CBboDlgBar::figurePressed);
+}
+
+bool CBboDlgBar::event(QEvent* e) {
+    if (e->type() != QEvent::ToolTip)
+        return QWidget::event(e);
+    const QPoint at = static_cast<QHelpEvent*>(e)->pos();
+    return AnswerTip(this, e, L2Bar::Bbo, figures_->CellAt(figures_->mapFrom(this, at)), tipText_);
 }
 
 QString CBboDlgBar::Text(int id) const { return figures_->Text(id); }
@@ -308,6 +349,13 @@ void CL2StatusDlgBar::SetField(int id, const std::string& text, std::uint32_t ba
         shown_->SetColours(i, ColorRefToQColor(back), ColorRefToQColor(fore));
         return;
     }
+}
+
+bool CL2StatusDlgBar::event(QEvent* e) {
+    if (e->type() != QEvent::ToolTip)
+        return QWidget::event(e);
+    return AnswerTip(this, e, L2Bar::Status, FieldAt(static_cast<QHelpEvent*>(e)->pos()),
+                     [this](int id) { return texts_.LoadResString(id); });
 }
 
 void CL2StatusDlgBar::paintEvent(QPaintEvent* e) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "FrontEnd/Zari/level2/model/L2Status.h"
 
@@ -48,6 +49,9 @@ public:
     std::uint32_t Back(int id) const;
     std::uint32_t Fore(int id) const;
 
+    // The resource texts the bar's tool tips show (the symbol box's is set at once).
+    void SetTipTexts(std::function<std::string(int)> text);
+
     // Whether the window is in quick order-entry mode (the box's own keys are off then).
     std::function<bool()> quickMode = [] { return false; };
     // Keys typed in the symbol box that the window takes first (Tab into the order bar, the
@@ -63,11 +67,14 @@ protected:
     // Backspace in the symbol box empties it; symbolKey has the box's keys first; the box's focus
     // loss is told.
     bool eventFilter(QObject* watched, QEvent* e) override;
+    // A tool-tip request over a figure shows that figure's tip.
+    bool event(QEvent* e) override;
 
 private:
     QComboBox* symbol_ = nullptr;
     CFigureStrip* figures_ = nullptr;
     char tick_ = 0;
+    std::function<std::string(int)> tipText_;
 };
 
 class CBboDlgBar : public QWidget {
@@ -89,13 +96,21 @@ public:
     std::uint32_t Back(int id) const;
     std::uint32_t Fore(int id) const;
 
+    // The resource texts the bar's tool tips show.
+    void SetTipTexts(std::function<std::string(int)> text) { tipText_ = std::move(text); }
+
 signals:
     // A left press on one of the figures.
     void figurePressed(int id);
 
+protected:
+    // A tool-tip request over a figure shows that figure's tip.
+    bool event(QEvent* e) override;
+
 private:
     CFigureStrip* figures_ = nullptr;
     int bidChange_ = 0, askChange_ = 0;
+    std::function<std::string(int)> tipText_;
 };
 
 // The status bar: its seven fields painted by the bar itself, each as a padded label of its text
@@ -131,6 +146,8 @@ signals:
     void newMessageOpened();
 
 protected:
+    // A tool-tip request over a field shows that field's tip.
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void changeEvent(QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;

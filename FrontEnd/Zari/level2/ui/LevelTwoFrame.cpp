@@ -75,6 +75,9 @@ CLevelTwoFrame::CLevelTwoFrame(const CLevelTwoEnv& env, const std::string& symbo
     bbo_ = new CBboDlgBar(central);
     view_ = new CLevelTwoView(*env_.book, central);
     status_ = new CL2StatusDlgBar(*env_.book, central);
+    const IL2BookHost* texts = env_.book;
+    levelOne_->SetTipTexts([texts](int id) { return texts->LoadResString(id); });
+    bbo_->SetTipTexts([texts](int id) { return texts->LoadResString(id); });
     SetUpOrderEntry();
     entry_->setParent(central);
     openOrders_->setParent(central);

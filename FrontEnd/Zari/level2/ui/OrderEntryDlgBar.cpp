@@ -1,6 +1,7 @@
 // The Level 2 order-entry bar's controls, side highlight and layout, prefill and reset, the fills
 // of its lists and the keys it turns into sends; the rules come from CL2EntryRules.
 #include "FrontEnd/Zari/level2/ui/OrderEntryDlgBar.h"
+#include "FrontEnd/Zari/level2/model/L2BarTips.h"
 #include "FrontEnd/Zari/level2/model/L2EnterKeys.h"
 #include "FrontEnd/Zari/level2/model/L2PriceRule.h"
 #include "gui/format/DateFormat.h"
@@ -120,7 +121,6 @@ COrderEntryDlgBar::COrderEntryDlgBar(CL2EntryRules& rules, QWidget* parent)
     qty_ = new CQtyEdit(this);
     SetCtrlId(qty_, static_cast<int>(L2Ctl::Qty));
     qty_->setFixedWidth(56);
-    qty_->setToolTip(Q(host_.Text(3557)));
     first->addWidget(qty_);
     // The quantity's spin: each arrow steps the quantity once (auto-repeated while held).
     qtySpin_ = new QWidget(this);
@@ -154,7 +154,6 @@ COrderEntryDlgBar::COrderEntryDlgBar(CL2EntryRules& rules, QWidget* parent)
     first->addWidget(dest_);
     tif_ = new QComboBox(this);
     SetCtrlId(tif_, static_cast<int>(L2Ctl::Tif));
-    tif_->setToolTip(Q(host_.Text(3554)));
     first->addWidget(tif_);
     // A short row narrows these boxes first: the layout would otherwise shrink the widest item, the
     // side buttons' anchor, and lay the quantity field over the right-hand side button. Each box
@@ -163,11 +162,9 @@ COrderEntryDlgBar::COrderEntryDlgBar(CL2EntryRules& rules, QWidget* parent)
         box->setMinimumWidth(kNarrowBox);
     clear_ = button(kClearBtn, "C", this);
     clear_->setFixedWidth(std::max(22, clear_->fontMetrics().horizontalAdvance(clear_->text()) + 16));
-    clear_->setToolTip(Q(host_.Text(3553)));
     first->addWidget(clear_);
     icon_ = button(kIconBtn, "x", this);
     icon_->setFixedWidth(22);
-    icon_->setToolTip(Q(host_.Text(3555)));
     first->addWidget(icon_);
     // The room a wider window gives goes past the last button: the fields stay side by side.
     first->addStretch(1);
@@ -187,8 +184,26 @@ COrderEntryDlgBar::COrderEntryDlgBar(CL2EntryRules& rules, QWidget* parent)
         emit accountChanged();
     });
     connect(acct_, &QComboBox::editTextChanged, this, [this] { SelectAccountCommission({}); });
+    for (QComboBox* box : {acct_, dest_})
+        connect(box, &QComboBox::currentTextChanged, this, [this, box] { ShowBoxTip(box); });
     InitControls();
     ArrangeSideButtons();
+    ApplyTips();
+}
+
+void COrderEntryDlgBar::ApplyTips() {
+    for (QWidget* w : findChildren<QWidget*>()) {
+        const L2Tip tip = BarTip(L2Bar::Entry, GetCtrlId(w));
+        if (!tip.Empty())
+            w->setToolTip(Q(tip.text != nullptr ? std::string(tip.text) : host_.Text(tip.resourceId)));
+    }
+    ShowBoxTip(acct_);
+    ShowBoxTip(dest_);
+}
+
+void COrderEntryDlgBar::ShowBoxTip(QComboBox* box) {
+    const QString text = box->currentText().trimmed();
+    box->setToolTip(!text.isEmpty() ? text : Q(host_.Text(BarTip(L2Bar::Entry, GetCtrlId(box)).resourceId)));
 }
 
 COrderEntryDlgBar::~COrderEntryDlgBar() = default;
@@ -237,6 +252,7 @@ void COrderEntryDlgBar::BuildSecondRow() {
         second_->setParent(this);
     static_cast<QVBoxLayout*>(layout())->addWidget(second_);
     second_->setVisible(false);
+    ApplyTips();
 
     // What the window's rules gave the row meanwhile.
     for (auto [box, state] : {std::pair{display_, &row_.display}, std::pair{commission_, &row_.commission},
@@ -258,6 +274,7 @@ void COrderEntryDlgBar::BuildSecondRow() {
     QWidget::setTabOrder(icon_, second_);
     if (tabGiven_)
         ApplyTabPairs();
+    ApplyTips();
     emit controlsBuilt();
 }
 

@@ -147,6 +147,10 @@ private:
     // and gives them the tab order and steps the bar was given.
     void BuildSecondRow();
     void ApplyTabPairs();
+    // Gives every built control the tool tip of its id; the account and destination boxes name
+    // what they hold, and their tips follow their texts.
+    void ApplyTips();
+    void ShowBoxTip(QComboBox* box);
 
     CL2EntryRules& rules_;
     IL2OrderHost& host_;

@@ -8,13 +8,17 @@
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
 #include "FrontEnd/Zari/level2/ui/OrderEntryDlgBar.h"
+#include "gui/controls/FigureStrip.h"
 #include "gui/controls/PriceSpinCombo.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <algorithm>
 #include <QLineEdit>
 #include <QToolButton>
@@ -109,4 +113,55 @@ TEST_F(LevelTwoStepsLive, PriceAndQuantityStepByTheStoreAndTheKeysReachOtherWind
     EnterSymbol(l2, "IBM");
     EXPECT_TRUE(PumpLive([&] { return follower->Symbol() == "IBM"; }, 5000))
         << "the follow-all window shows '" << follower->Symbol() << "'";
+}
+
+namespace {
+// The tip a tool-tip request at a point of a widget shows; empty when it shows none.
+QString TipAt(QWidget* w, const QPoint& at)
+{
+    QToolTip::hideText();
+    QHelpEvent help(QEvent::ToolTip, at, w->mapToGlobal(at));
+    QApplication::sendEvent(w, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+} // namespace
+
+// Pointed at, the bars' figures and the order bar's controls say what they are: the figures of the
+// best-bid-offer and Level 1 bars and the status fields by their own texts, the account box by the
+// account it holds.
+TEST_F(LevelTwoStepsLive, TheBarsFiguresAndControlsShowTheirToolTips)
+{
+    auto* l2 = OpenLevelTwo();
+    ASSERT_NE(l2, nullptr);
+    l2->resize(900, 500);
+    l2->show();
+    EnterSymbol(l2, "MSFT");
+    ASSERT_TRUE(PumpLive([&] { return !l2->BboBar()->Text(tvl::level2::CBboDlgBar::kBidPrice).isEmpty(); }))
+        << "no quote in the best-bid-offer bar";
+    const auto res = [](int id) { return QString::fromStdString(LoadResString(static_cast<unsigned>(id))); };
+    // Off by default: the bars show no tips until the window's Tool Tips command turns them on.
+    CFigureStrip* bbo = l2->BboBar()->Figures();
+    EXPECT_EQ(TipAt(bbo, bbo->CellRect(1024).center()), QString());
+    l2->OnCommand(32837);
+    ASSERT_TRUE(l2->View()->Settings().ToolTips);
+    for (auto [id, text] : {std::pair{1024, 3481}, std::pair{1502, 3477}, std::pair{1499, 3482}, std::pair{1025, 3483},
+                            std::pair{1500, 3484}})
+        EXPECT_EQ(TipAt(bbo, bbo->CellRect(id).center()), res(text)) << "best-bid-offer figure " << id;
+    CFigureStrip* l1 = l2->LevelOneBar()->Figures();
+    EXPECT_EQ(TipAt(l1, l1->CellRect(tvl::level2::CLevelOneDlgBar::kVolume).center()), res(3526));
+    EXPECT_EQ(l2->LevelOneBar()->SymbolBox()->toolTip(), res(3519));
+    auto* status = l2->StatusBar();
+    EXPECT_EQ(TipAt(status, status->FieldRect(tvl::level2::CL2StatusDlgBar::kPosition).center()), res(3576));
+    EXPECT_EQ(TipAt(status, status->FieldRect(tvl::level2::CL2StatusDlgBar::kSsr).center()), "Short Sale Restriction");
+
+    auto* entry = l2->EntryBar();
+    EXPECT_EQ(FindCtrl(entry, 1219)->toolTip(), res(3565));
+    EXPECT_EQ(FindCtrl(entry, static_cast<int>(L2Ctl::Qty))->toolTip(), res(3557));
+    auto* acct = FindCtrlAs<QComboBox>(entry, static_cast<int>(L2Ctl::Acct));
+    ASSERT_NE(acct, nullptr);
+    ASSERT_TRUE(PumpLive([&] { return !acct->currentText().isEmpty(); })) << "no account in the order bar";
+    EXPECT_EQ(acct->toolTip(), acct->currentText().trimmed());
+    acct->setEditText(QString());
+    EXPECT_EQ(acct->toolTip(), res(3552));
+    tvltest::SaveScreenshot(l2, "level2_bar_tips");
 }
