@@ -149,7 +149,8 @@ CAoeLoad CAoeStagedList::LoadList(const std::string& path, const CStageOverride*
     return out;
 }
 
-CAoeDrop CAoeStagedList::Drop(const std::string& text, const CAoeDefaults& d, const std::string& fields)
+CAoeDrop CAoeStagedList::Drop(const std::string& text, const CAoeDefaults& d, const std::string& fields,
+                              const RiskTextFn& riskText)
 {
     CAoeDrop out;
     std::vector<std::string> lines;
@@ -177,6 +178,7 @@ CAoeDrop CAoeStagedList::Drop(const std::string& text, const CAoeDefaults& d, co
     }
     CDeskOrderTexts texts;
     texts.ExecAggression = [this](int code) { return AggressionText(code, m_ctx); };
+    texts.AlgoParamValue = riskText;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         CDeskStageOrder desk;
         desk.Decode(lines[i]);

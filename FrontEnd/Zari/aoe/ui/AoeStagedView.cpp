@@ -230,9 +230,9 @@ bool CAoeStagedView::DropDeskOrders(const QMimeData& data)
 {
     if (!data.hasText())
         return false;
-    const CAoeDrop drop = m_list.Drop(data.text().toStdString(), Defaults,
-                                      data.data(tvl::aoe::kDeskStageFieldsMime).toStdString());
     CAoeServices& s = m_frame.Services();
+    const CAoeDrop drop = m_list.Drop(data.text().toStdString(), Defaults,
+                                      data.data(tvl::aoe::kDeskStageFieldsMime).toStdString(), s.RiskText);
     if (drop.Refused) {
         if (s.Warn)
             s.Warn(T(4750), 4751);

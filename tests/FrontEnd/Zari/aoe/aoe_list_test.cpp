@@ -152,6 +152,20 @@ TEST(AoeList, DropsTakeMarketAndLimitOrdersOnly)
     EXPECT_TRUE(first.Editable[ColMaxVol]);
     EXPECT_EQ(list.Rows()[1].Text[ColPrice], "MKT");
     EXPECT_EQ(ok.Symbols, (std::set<std::string>{"IBM", "MSFT"}));
+
+    // The desk order's risk factor shows as the shell's text for the order's own strategy and
+    // destination, not the defaults the row takes.
+    std::string asked;
+    const auto risk = [&](const std::string& value, const std::string& strategy, const std::string& dest) {
+        asked = value + "/" + strategy + "/" + dest;
+        return std::string("High");
+    };
+    const std::string urgent = DeskLine("ORCL", 300, 1) + std::to_string(static_cast<int>(MsgTags::RiskFactor)) +
+                               "=3~" + std::to_string(static_cast<int>(MsgTags::Strategy)) + "=IS~" +
+                               std::to_string(static_cast<int>(MsgTags::Dest)) + "=ALGO1~";
+    ASSERT_FALSE(list.Drop(urgent, d, {}, risk).Refused);
+    EXPECT_EQ(list.Rows().back().Text[ColRisk], "High");
+    EXPECT_EQ(asked, "3/IS/ALGO1");
 }
 
 // A dropped limit keeps its sub-cent decimals; a dragged record's own price description (its text,
