@@ -71,7 +71,8 @@ int CAoeStagedList::ShowRejectedOrder(const COrderMsg& o, const std::string& ris
     t[ColStart] = TimeCellText(ToTimeCTime(tail(o.StartTime)));
     t[ColEnd] = TimeCellText(ToTimeCTime(tail(o.EndTime)));
     t[ColRcvdTime] = TimeCellText(ToTimeCTime(o.OrderRcvdTime));
-    t[ColLocateTime] = TimeCellText(ToTimeCTime(tail(o.LocateTime)));
+    // An order that carries no locate time is staged with the time it came back.
+    t[ColLocateTime] = TimeCellText(ToTimeCTime(tail(o.LocateTime.empty() ? DateTimeNow() : o.LocateTime)));
     row.Data.User = o.User;
     row.Data.BatchId = o.BatchId;
     row.Data.ParentRecordId = o.ParentRecordId;

@@ -7,6 +7,7 @@
 #include "FrontEnd/Zari/cache/DeskStageOrder.h"
 #include "FrontEnd/Zari/cache/TextFile.h"
 #include "msg/orders/OrderMsg.h"
+#include "utility/convert/DateTimeParse.h"
 #include "utility/convert/DateTimeText.h"
 #include "utility/enums/MsgTags.h"
 
@@ -235,6 +236,10 @@ TEST(AoeList, TotalsAddBySideCodeAndRejectsComeBackChecked)
     EXPECT_EQ(row.Text[ColStart], "09:30:00");
     EXPECT_EQ(row.Text[ColPrice], "MKT");
     EXPECT_EQ(row.Text[ColTargetVol], "") << "the message's -1 for no target volume was shown";
+    // No locate time in the message: the row shows the time it came back, not midnight.
+    const std::string now = TimeCellText(ToTimeCTime(DateTimeNow().substr(8)));
+    EXPECT_NE(row.Text[ColLocateTime], "00:00:00");
+    EXPECT_LE(std::abs(TimeOfCell(row.Text[ColLocateTime]).GetTime() - TimeOfCell(now).GetTime()), 2);
     EXPECT_TRUE(row.Editable[ColMaxVol]);
     const CAoeTotals t = list.Totals();
     EXPECT_EQ(t.Buy, 400);
