@@ -274,6 +274,8 @@ void CAoeFrame::OnReply(CBaseMsg* msg)
 
 void CAoeFrame::OnSettingsChanged(int, int)
 {
+    if (m_services->ReadPriceWords)
+        m_services->ReadPriceWords(*m_services);
     m_pStagedView->RefillDestinations();
     m_pOrderView->Refresh();
 }

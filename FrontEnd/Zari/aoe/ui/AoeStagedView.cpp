@@ -33,6 +33,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 
 using namespace tvl::aoe;
 
@@ -102,7 +103,13 @@ CAoeStagedView::CAoeStagedView(CAoeFrame& frame, QWidget* parent)
             case ColAcct: return s.Accounts ? s.Accounts() : std::vector<std::string>{};
             case ColPeg:
                 return r.Options[ColPeg].empty() ? AoeTexts(s, {6538, 6539, 6540}) : r.Options[ColPeg];
-            case ColPriceType: return AoeTexts(s, {3064, 2681});
+            case ColPriceType: {
+                std::vector<std::string> types{s.Row.T(2681)};
+                if (!s.CloseWord.empty())
+                    types.push_back(s.CloseWord);
+                std::sort(types.begin(), types.end());
+                return types;
+            }
             default: return AoeCellChoices(col, r, s, free);
             }
         },

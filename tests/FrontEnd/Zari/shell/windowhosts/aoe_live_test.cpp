@@ -507,3 +507,52 @@ TEST_F(AoeBidRowLive, ARowPricedOffTheBidGoesOutAtTheQuotesBidLessTheOffsetWithI
         << "the sent order did not show in the lower pane";
     tvltest::SaveScreenshot(aoe, "aoe_bid_row_sent");
 }
+
+namespace {
+
+// The trader keeps only the market word among the price words and no close type in the
+// order-entry price lists.
+struct AoeKeptWordsLive : AoeBidRowLive {
+    AoeKeptWordsLive()
+    {
+        WritePrivateProfileString("OES-PriceTypes", "Prices", "MKT,(Bid)", ".\\$TvlLast.ini");
+        WritePrivateProfileString("OES-PriceTypes", "Types", "STP LMT", ".\\$TvlLast.ini");
+    }
+
+    // The choices of a staged cell's editor as the trader opens it; the editor is closed again.
+    std::vector<std::string> CellChoices(CAoeFrame* aoe, int row, int col)
+    {
+        QTableWidget* grid = aoe->StagedView()->Grid();
+        const int g = aoe->StagedView()->GridColumnOf(col);
+        std::vector<std::string> out;
+        if (g < 0)
+            return {"no column"};
+        grid->setColumnHidden(g, false);
+        QTableWidgetItem* it = grid->item(row, g);
+        if (!it || !(it->flags() & Qt::ItemIsEditable))
+            return {"not open"};
+        grid->scrollToItem(it);
+        grid->setCurrentItem(it);
+        grid->editItem(it);
+        QComboBox* combo = nullptr;
+        if (!PumpLive([&] { return (combo = qobject_cast<QComboBox*>(QApplication::focusWidget())) != nullptr; }, 3000))
+            return {"no list"};
+        for (int i = 0; i < combo->count(); ++i)
+            out.push_back(combo->itemText(i).toStdString());
+        QTest::keyClick(combo, Qt::Key_Escape);
+        PumpLive([&] { return false; }, 50);
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(AoeKeptWordsLive, TheStagedCellsOfferOnlyThePriceWordsTheTraderKeeps)
+{
+    CAoeFrame* aoe = OpenAoe();
+    ASSERT_NE(aoe, nullptr) << "the advanced order entry window did not open";
+    QTableWidget* staged = aoe->StagedView()->Grid();
+    ASSERT_EQ(staged->rowCount(), 1) << "today's staged list was not loaded";
+    EXPECT_EQ(CellChoices(aoe, 0, ColPrice), (std::vector<std::string>{::LoadResString(2879)}));
+    EXPECT_EQ(CellChoices(aoe, 0, ColPriceType), (std::vector<std::string>{::LoadResString(2681)}));
+}
