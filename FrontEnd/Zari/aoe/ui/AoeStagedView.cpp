@@ -137,7 +137,9 @@ void CAoeStagedView::ApplyColumns(const std::vector<std::pair<int, int>>& layout
 {
     m_columns.Apply(*m_pGrid, m_bFilling, layout, kAoeColumns, [this](int logical) {
         const AoeColumn& c = ColumnOf(logical);
-        return std::pair{QString::fromStdString(T(c.Title)), c.Right ? Qt::AlignRight : Qt::AlignLeft};
+        // The check column's heading is centred over its boxes.
+        const Qt::AlignmentFlag align = logical == ColSel ? Qt::AlignHCenter : c.Right ? Qt::AlignRight : Qt::AlignLeft;
+        return std::pair{QString::fromStdString(T(c.Title)), align};
     });
     Refresh();
 }

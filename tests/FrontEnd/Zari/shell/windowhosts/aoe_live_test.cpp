@@ -547,12 +547,16 @@ struct AoeKeptWordsLive : AoeBidRowLive {
 
 } // namespace
 
-TEST_F(AoeKeptWordsLive, TheStagedCellsOfferOnlyThePriceWordsTheTraderKeeps)
+TEST_F(AoeKeptWordsLive, TheStagedCellsOfferOnlyThePriceWordsTheTraderKeepsAndTheCheckHeadingIsCentred)
 {
     CAoeFrame* aoe = OpenAoe();
     ASSERT_NE(aoe, nullptr) << "the advanced order entry window did not open";
     QTableWidget* staged = aoe->StagedView()->Grid();
     ASSERT_EQ(staged->rowCount(), 1) << "today's staged list was not loaded";
+    QTableWidgetItem* check = staged->horizontalHeaderItem(aoe->StagedView()->GridColumnOf(ColSel));
+    ASSERT_TRUE(check);
+    EXPECT_TRUE(check->textAlignment() & Qt::AlignHCenter) << "the check column's heading is not centred";
+
     EXPECT_EQ(CellChoices(aoe, 0, ColPrice), (std::vector<std::string>{::LoadResString(2879)}));
     EXPECT_EQ(CellChoices(aoe, 0, ColPriceType), (std::vector<std::string>{::LoadResString(2681)}));
 }
