@@ -145,14 +145,14 @@ CAoeSettings ReadAoeSettings(const std::string& file, bool applyWindowKeys, cons
 void WriteAoeWindowPos(const std::string& file, const CAoeSettings& s)
 {
     Write(file, "WindowPos", Format("%d %d %d %d", s.WindowPos[0], s.WindowPos[1], s.WindowPos[2], s.WindowPos[3]));
+    Write(file, "SliceSize", Format("%d %d", 250, s.SliceHeight));
+    Write(file, "StageSize", Format("%d %d", 250, s.StageHeight));
 }
 
 void WriteAoeSettings(const std::string& file, const CAoeSettings& s)
 {
     Write(file, "ControlBars", Format("%d,%d,0,0", s.Caption ? 1 : 0, s.Menu ? 1 : 0));
     WriteAoeWindowPos(file, s);
-    Write(file, "SliceSize", Format("%d %d", 250, s.SliceHeight));
-    Write(file, "StageSize", Format("%d %d", 250, s.StageHeight));
     const std::pair<const char*, int> ints[] = {
         {"Tabstop", s.Tabstop}, {"Topmost", s.Topmost}, {"Slices", s.Slices}, {"VerifyQty", s.VerifyQty},
         {"SaveStage", s.SaveStage}, {"Open", s.Open}, {"Closed", s.Closed}, {"SnapParent", s.SnapParent},

@@ -32,7 +32,7 @@ struct CAoeSettings {
 CAoeSettings ReadAoeSettings(const std::string& file, bool applyWindowKeys, const std::string& defPrice,
                              const std::string& defAgg);
 void WriteAoeSettings(const std::string& file, const CAoeSettings& s);
-// The place alone, as the window leaves its normal state.
+// The place and the panes' heights alone, as the window leaves its normal state.
 void WriteAoeWindowPos(const std::string& file, const CAoeSettings& s);
 
 // The staged layout of the two column keys over the 58 defaults (every column, in id order,

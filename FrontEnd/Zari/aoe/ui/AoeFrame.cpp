@@ -323,7 +323,11 @@ void CAoeFrame::TakeWindowPlace()
 
 void CAoeFrame::SaveWindowPos()
 {
+    // Leaving the normal state: the panes still have the heights the trader gave them, which a
+    // save while maximised or minimised would not see.
     TakeWindowPlace();
+    m_settings.SliceHeight = m_pStagedView->height();
+    m_settings.StageHeight = m_pOrderView->height();
     WriteAoeWindowPos(m_services->SettingsFile, m_settings);
 }
 
