@@ -59,6 +59,7 @@ struct CAoeServices {
     std::string ListFile;                    // the staged list file of the window
     std::string PriceWords[2];               // texts 2879 and 3063 when the trader's price list holds them
     std::string CloseWord;                   // text 3064 when the trader's close types hold it
+    std::function<std::string()> ShellLocateBroker;   // the shell's default locate broker
     // Reads the two price words and the close word again from the trader's lists.
     std::function<void(CAoeServices&)> ReadPriceWords;
 

@@ -101,6 +101,12 @@ CAoeStagedView::CAoeStagedView(CAoeFrame& frame, QWidget* parent)
             switch (col) {
             case ColDest: return s.Destinations ? s.Destinations() : std::vector<std::string>{};
             case ColAcct: return s.Accounts ? s.Accounts() : std::vector<std::string>{};
+            case ColLocateBroker: {
+                // The shell's locate broker to pick, or any other typed in (upper-cased when taken).
+                free = true;
+                const std::string broker = s.ShellLocateBroker ? s.ShellLocateBroker() : std::string();
+                return broker.empty() ? std::vector<std::string>{} : std::vector<std::string>{broker};
+            }
             case ColPeg:
                 return r.Options[ColPeg].empty() ? AoeTexts(s, {6538, 6539, 6540}) : r.Options[ColPeg];
             case ColPriceType: {
@@ -197,7 +203,7 @@ void CAoeStagedView::OnItemChanged(QTableWidgetItem* item)
         return;
     }
     std::string text = item->text().toStdString();
-    if (col == ColDest)
+    if (col == ColDest || col == ColLocateBroker)
         for (char& ch : text)
             ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     m_list.EditCell(r, col, text);

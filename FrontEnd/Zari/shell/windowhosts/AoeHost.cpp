@@ -208,6 +208,10 @@ std::shared_ptr<CAoeServices> MakeAoeServices(CGlobal& g)
         to.CloseWord = kept(&CGlobalSettings::m_lstPriceTypes, 3064);
     };
     s->ReadPriceWords(*s);
+    s->ShellLocateBroker = [&g] {
+        const CGlobalSettings* gs = g.GlobalSettings();
+        return gs ? gs->DefLocateBroker : std::string();
+    };
     return s;
 }
 

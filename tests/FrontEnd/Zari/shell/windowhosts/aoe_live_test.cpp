@@ -11,6 +11,7 @@
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/cache/TextFile.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/windows/LayoutFiles.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "FrontEnd/Zari/desk/ui/DeskFrame.h"
@@ -576,4 +577,47 @@ TEST_F(AoeListLive, PaneHeightsSetBeforeMaximisingAreKeptWhenTheWindowClosesMaxi
     ASSERT_TRUE(PumpLive([&] { return OpenFrameOf<CAoeFrame>(global) == nullptr; }, 5000));
     EXPECT_EQ(GetPrivateProfileString(kAoeSection, "SliceSize", "", settings.c_str()), "250 " + std::to_string(top));
     EXPECT_EQ(GetPrivateProfileString(kAoeSection, "StageSize", "", settings.c_str()), "250 " + std::to_string(bottom));
+}
+
+namespace {
+
+// Today's list holds a short sale, whose locate cells the station's locate option opens.
+struct AoeShortRowLive : AoeKeptWordsLive {
+    std::vector<std::string> ListRows() const override
+    {
+        CStagedOrder o;
+        o.SideText = "SSHRT";
+        o.Sym = "IBM";
+        o.Qty = 100;
+        o.Dest = "BAML";
+        o.Strategy = "VWAP";
+        o.Acct = "DEMO-CASH";
+        o.PriceText = "MKT";
+        return {o.Encode()};
+    }
+};
+
+} // namespace
+
+TEST_F(AoeShortRowLive, TheLocateBrokerCellOffersTheShellsBrokerAndUpperCasesWhatIsTyped)
+{
+    global.GlobalSettings()->DefLocateBroker = "GSCO";
+    CAoeFrame* aoe = OpenAoe();
+    ASSERT_NE(aoe, nullptr) << "the advanced order entry window did not open";
+    ASSERT_EQ(aoe->StagedView()->Grid()->rowCount(), 1) << "today's staged list was not loaded";
+    EXPECT_EQ(CellChoices(aoe, 0, ColLocateBroker), (std::vector<std::string>{"GSCO"}));
+
+    QTableWidget* grid = aoe->StagedView()->Grid();
+    const int g = aoe->StagedView()->GridColumnOf(ColLocateBroker);
+    QTableWidgetItem* it = grid->item(0, g);
+    grid->setCurrentItem(it);
+    grid->editItem(it);
+    QComboBox* combo = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (combo = qobject_cast<QComboBox*>(QApplication::focusWidget())) != nullptr; }, 3000));
+    ASSERT_TRUE(combo->isEditable()) << "another broker cannot be typed";
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo->lineEdit(), "abcd");
+    QTest::keyClick(combo, Qt::Key_Return);
+    EXPECT_TRUE(PumpLive([&] { return grid->item(0, g)->text() == "ABCD"; }, 2000)) << grid->item(0, g)->text().toStdString();
+    EXPECT_EQ(aoe->StagedView()->List().Rows()[0].Text[ColLocateBroker], "ABCD");
 }
