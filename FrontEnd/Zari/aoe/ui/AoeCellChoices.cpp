@@ -6,6 +6,8 @@
 #include "FrontEnd/Zari/aoe/model/AoeColumns.h"
 #include "FrontEnd/Zari/aoe/model/AoeRow.h"
 
+#include <algorithm>
+
 using namespace tvl::aoe;
 
 std::vector<std::string> AoeTexts(const CAoeServices& s, std::initializer_list<unsigned> ids)
@@ -19,7 +21,12 @@ std::vector<std::string> AoeTexts(const CAoeServices& s, std::initializer_list<u
 std::vector<std::string> AoeCellChoices(int col, const CAoeRow& r, const CAoeServices& s, bool& free)
 {
     switch (col) {
-    case ColStrategy:
+    case ColStrategy: {
+        // The strategies are offered in alphabetical order, whatever order the rules list them in.
+        std::vector<std::string> out = r.Options[ColStrategy];
+        std::sort(out.begin(), out.end());
+        return out;
+    }
     case ColAgg:
     case ColRisk: return r.Options[static_cast<std::size_t>(col)];
     case ColTif:
