@@ -21,9 +21,13 @@ std::vector<std::string> AoeTexts(const CAoeServices& s, std::initializer_list<u
 std::vector<std::string> AoeCellChoices(int col, const CAoeRow& r, const CAoeServices& s, bool& free)
 {
     switch (col) {
-    case ColStrategy: {
-        // The strategies are offered in alphabetical order, whatever order the rules list them in.
-        std::vector<std::string> out = r.Options[ColStrategy];
+    case ColStrategy:
+    case ColAcct: {
+        // Strategies and accounts are offered in alphabetical order, whatever order the rules list
+        // the strategies in or the cache got the accounts in.
+        std::vector<std::string> out = col == ColStrategy ? r.Options[ColStrategy]
+                                       : s.Accounts       ? s.Accounts()
+                                                          : std::vector<std::string>{};
         std::sort(out.begin(), out.end());
         return out;
     }

@@ -100,7 +100,6 @@ CAoeStagedView::CAoeStagedView(CAoeFrame& frame, QWidget* parent)
             const CAoeServices& s = m_frame.Services();
             switch (col) {
             case ColDest: return s.Destinations ? s.Destinations() : std::vector<std::string>{};
-            case ColAcct: return s.Accounts ? s.Accounts() : std::vector<std::string>{};
             case ColLocateBroker: {
                 // The shell's locate broker to pick, or any other typed in (upper-cased when taken).
                 free = true;
