@@ -91,7 +91,7 @@ std::vector<std::pair<int, int>> ParseSliceColumns(const std::string& cols, cons
 }
 
 CAoeSettings ReadAoeSettings(const std::string& file, bool applyWindowKeys, const std::string& defPrice,
-                             const std::string& defAgg)
+                             const std::string& defAgg, const CAoeWordTranslation& shown)
 {
     CAoeSettings s;
     int r[4];
@@ -135,6 +135,10 @@ CAoeSettings ReadAoeSettings(const std::string& file, bool applyWindowKeys, cons
                                                                                                  : "";
         s.Defaults.*k.member = Read(file, k.key, def);
     }
+    if (shown) {
+        s.Defaults.Price = shown(s.Defaults.Price);
+        s.Defaults.Agg = shown(s.Defaults.Agg);
+    }
     std::transform(s.Defaults.Dest.begin(), s.Defaults.Dest.end(), s.Defaults.Dest.begin(),
                    [](unsigned char c) { return std::toupper(c); });
     s.StrUser = ReadInt(file, "StrUser", 0);
@@ -149,7 +153,7 @@ void WriteAoeWindowPos(const std::string& file, const CAoeSettings& s)
     Write(file, "StageSize", Format("%d %d", 250, s.StageHeight));
 }
 
-void WriteAoeSettings(const std::string& file, const CAoeSettings& s)
+void WriteAoeSettings(const std::string& file, const CAoeSettings& s, const CAoeWordTranslation& stored)
 {
     Write(file, "ControlBars", Format("%d,%d,0,0", s.Caption ? 1 : 0, s.Menu ? 1 : 0));
     WriteAoeWindowPos(file, s);
@@ -161,8 +165,11 @@ void WriteAoeSettings(const std::string& file, const CAoeSettings& s)
     for (const auto& [k, v] : ints)
         WriteInt(file, k, v);
     Write(file, "Template", s.Template);
-    for (const TextKey& k : kDefaults)
-        Write(file, k.key, s.Defaults.*k.member);
+    for (const TextKey& k : kDefaults) {
+        const std::string& v = s.Defaults.*k.member;
+        const bool word = k.member == &CAoeDefaults::Price || k.member == &CAoeDefaults::Agg;
+        Write(file, k.key, word && stored ? stored(v) : v);
+    }
     WriteInt(file, "StrUser", s.StrUser);
     Write(file, "ImpFile", s.ImpFile);
     std::string cols, widths;

@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/aoe/model/AoeStagedList.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,11 +28,17 @@ struct CAoeSettings {
     CAoeDefaults Defaults;
 };
 
+// A stored choice word in the display language, or a shown one in the stored (English) language.
+using CAoeWordTranslation = std::function<std::string(const std::string&)>;
+
 // Reads the section; the placement and window keys as they stand, the window keys (tab stop,
 // topmost, snapping) only with applyWindowKeys. Texts: the default price and aggression words.
+// The default price and aggression are choice words kept in English: shown turns them into the
+// display language (none: as stored).
 CAoeSettings ReadAoeSettings(const std::string& file, bool applyWindowKeys, const std::string& defPrice,
-                             const std::string& defAgg);
-void WriteAoeSettings(const std::string& file, const CAoeSettings& s);
+                             const std::string& defAgg, const CAoeWordTranslation& shown = {});
+// stored: the default price and aggression back into English (none: as they stand).
+void WriteAoeSettings(const std::string& file, const CAoeSettings& s, const CAoeWordTranslation& stored = {});
 // The place and the panes' heights alone, as the window leaves its normal state.
 void WriteAoeWindowPos(const std::string& file, const CAoeSettings& s);
 

@@ -34,7 +34,8 @@ CAoeFrame::CAoeFrame(std::shared_ptr<CAoeServices> services, bool applyWindowKey
     SetIconId(1883);
     m_strSection = kAoeSection;
     const CAoeRowContext& row = m_services->Row;
-    m_settings = ReadAoeSettings(m_services->SettingsFile, applyWindowKeys, row.T(2879), row.T(4678));
+    m_settings = ReadAoeSettings(m_services->SettingsFile, applyWindowKeys, row.T(2879), row.T(4678),
+                                 m_services->ShownWord);
     m_pSplitter = new QSplitter(Qt::Vertical, this);
     m_pSplitter->setObjectName("aoeSplitter");
     m_pStagedView = new CAoeStagedView(*this, m_pSplitter);
@@ -310,7 +311,7 @@ void CAoeFrame::WriteSettings()
     std::tie(m_settings.StageCols, m_settings.StageWidths) = ChildColumnsText(m_pOrderView->GetColumns());
     m_settings.Open = m_pOrderView->List().ShowOpen ? 1 : 0;
     m_settings.Closed = m_pOrderView->List().ShowClosed ? 1 : 0;
-    WriteAoeSettings(m_services->SettingsFile, m_settings);
+    WriteAoeSettings(m_services->SettingsFile, m_settings, m_services->StoredWord);
     m_pStagedView->SaveList(m_services->ListFile, 0);
 }
 

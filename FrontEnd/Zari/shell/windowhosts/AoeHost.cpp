@@ -208,6 +208,8 @@ std::shared_ptr<CAoeServices> MakeAoeServices(CGlobal& g)
         to.CloseWord = kept(&CGlobalSettings::m_lstPriceTypes, 3064);
     };
     s->ReadPriceWords(*s);
+    s->ShownWord = [&g](const std::string& stored) { return g.ToDisplayText(stored); };
+    s->StoredWord = [&g](const std::string& shown) { return g.ToStoredText(shown); };
     s->ShellLocateBroker = [&g] {
         const CGlobalSettings* gs = g.GlobalSettings();
         return gs ? gs->DefLocateBroker : std::string();

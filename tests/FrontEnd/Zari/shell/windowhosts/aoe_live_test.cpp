@@ -621,3 +621,47 @@ TEST_F(AoeShortRowLive, TheLocateBrokerCellOffersTheShellsBrokerAndUpperCasesWha
     EXPECT_TRUE(PumpLive([&] { return grid->item(0, g)->text() == "ABCD"; }, 2000)) << grid->item(0, g)->text().toStdString();
     EXPECT_EQ(aoe->StagedView()->List().Rows()[0].Text[ColLocateBroker], "ABCD");
 }
+
+namespace {
+
+// Zari in Portuguese, with the window's defaults kept in English since an earlier session.
+struct AoePortugueseLive : AoeListLive {
+    void SetUp() override
+    {
+        ASSERT_TRUE(WritePrivateProfileString("General", "Language", "1", ".\\$TvlGlobal.ini"));
+        AoeListLive::SetUp();
+        const std::string file = global.Windows().Layouts().m_strSettingsFile;
+        WritePrivateProfileString(kAoeSection, "DefAgg", "Aggressive (7)", file.c_str());
+    }
+};
+
+} // namespace
+
+TEST_F(AoePortugueseLive, TheDefaultAggressionShowsInTheDisplayLanguageAndIsKeptInEnglish)
+{
+    ASSERT_NE(::LoadResString(4680), "Aggressive (7)") << "the display language has the English words";
+    CAoeFrame* aoe = OpenAoe();
+    ASSERT_NE(aoe, nullptr) << "the advanced order entry window did not open";
+    EXPECT_EQ(aoe->StagedView()->Defaults.Agg, ::LoadResString(4680));
+
+    // The trader picks another default aggression in the settings sheet; it is kept in English.
+    bool closed = false;
+    std::function<void()> poll = [&] {
+        auto* sheet = qobject_cast<CAoeSettingsSheet*>(QApplication::activeModalWidget());
+        if (!sheet) {
+            QTimer::singleShot(20, poll);
+            return;
+        }
+        sheet->Combo(1161)->setCurrentText(QString::fromStdString(::LoadResString(4681)));
+        sheet->accept();
+        closed = !sheet->isVisible();
+    };
+    QTimer::singleShot(0, poll);
+    aoe->RunCommand(CAoeFrame::ID_SETTINGS);
+    ASSERT_TRUE(PumpLive([&] { return closed; }, 10000)) << answers.LastText();
+    EXPECT_EQ(aoe->StagedView()->Defaults.Agg, ::LoadResString(4681));
+    const std::string settings = global.Windows().Layouts().m_strSettingsFile;
+    aoe->close();
+    ASSERT_TRUE(PumpLive([&] { return OpenFrameOf<CAoeFrame>(global) == nullptr; }, 5000));
+    EXPECT_EQ(GetPrivateProfileString(kAoeSection, "DefAgg", "", settings.c_str()), "Aggressive (8)");
+}
