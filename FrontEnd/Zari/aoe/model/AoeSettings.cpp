@@ -108,9 +108,9 @@ CAoeSettings ReadAoeSettings(const std::string& file, bool applyWindowKeys, cons
     }
     int w = 0, h = 0;
     if (std::sscanf(Read(file, "SliceSize", "250 300", 80).c_str(), "%d %d", &w, &h) == 2)
-        s.SliceHeight = h;
+        s.SliceWidth = w, s.SliceHeight = h;
     if (std::sscanf(Read(file, "StageSize", "250 200", 80).c_str(), "%d %d", &w, &h) == 2)
-        s.StageHeight = h;
+        s.StageWidth = w, s.StageHeight = h;
     s.SliceColumns = ParseSliceColumns(Read(file, "SliceCols", "", 511), Read(file, "SliceWidths", "", 511));
     s.StageCols = Read(file, "StageCols", "", 511);
     s.StageWidths = Read(file, "StageWidths", "", 511);
@@ -149,8 +149,8 @@ CAoeSettings ReadAoeSettings(const std::string& file, bool applyWindowKeys, cons
 void WriteAoeWindowPos(const std::string& file, const CAoeSettings& s)
 {
     Write(file, "WindowPos", Format("%d %d %d %d", s.WindowPos[0], s.WindowPos[1], s.WindowPos[2], s.WindowPos[3]));
-    Write(file, "SliceSize", Format("%d %d", 250, s.SliceHeight));
-    Write(file, "StageSize", Format("%d %d", 250, s.StageHeight));
+    Write(file, "SliceSize", Format("%d %d", s.SliceWidth, s.SliceHeight));
+    Write(file, "StageSize", Format("%d %d", s.StageWidth, s.StageHeight));
 }
 
 void WriteAoeSettings(const std::string& file, const CAoeSettings& s, const CAoeWordTranslation& stored)

@@ -19,6 +19,7 @@ struct CAoeSettings {
     std::array<int, 4> WindowPos{50, 50, 670, 630};
     bool Caption = true, Menu = true;
     int SliceHeight = 300, StageHeight = 200;
+    int SliceWidth = 250, StageWidth = 250;   // kept beside the heights; only the heights are used
     // The staged view's layout: (logical column, width) in display order.
     std::vector<std::pair<int, int>> SliceColumns;
     std::string StageCols, StageWidths;   // the child order view's layout, kept as read

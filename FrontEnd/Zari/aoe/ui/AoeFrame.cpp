@@ -296,8 +296,7 @@ void CAoeFrame::WriteSettings()
     // The normal place, also while maximised or minimised; the panes' heights only while normal.
     TakeWindowPlace();
     if (!isMinimized() && !isMaximized()) {
-        m_settings.SliceHeight = m_pStagedView->height();
-        m_settings.StageHeight = m_pOrderView->height();
+        TakePaneSizes();
     }
     m_settings.Tabstop = m_bTabStop ? 1 : 0;
     m_settings.Topmost = m_bTopmost ? 1 : 0;
@@ -322,13 +321,20 @@ void CAoeFrame::TakeWindowPlace()
     m_settings.WindowPos = {pos[0], pos[1], pos[2], pos[3]};
 }
 
+void CAoeFrame::TakePaneSizes()
+{
+    m_settings.SliceWidth = m_pStagedView->width();
+    m_settings.SliceHeight = m_pStagedView->height();
+    m_settings.StageWidth = m_pOrderView->width();
+    m_settings.StageHeight = m_pOrderView->height();
+}
+
 void CAoeFrame::SaveWindowPos()
 {
     // Leaving the normal state: the panes still have the heights the trader gave them, which a
     // save while maximised or minimised would not see.
     TakeWindowPlace();
-    m_settings.SliceHeight = m_pStagedView->height();
-    m_settings.StageHeight = m_pOrderView->height();
+    TakePaneSizes();
     WriteAoeWindowPos(m_services->SettingsFile, m_settings);
 }
 

@@ -562,21 +562,25 @@ TEST_F(AoeKeptWordsLive, TheStagedCellsOfferOnlyThePriceWordsTheTraderKeepsAndTh
     EXPECT_EQ(CellChoices(aoe, 0, ColPriceType), (std::vector<std::string>{::LoadResString(2681)}));
 }
 
-TEST_F(AoeListLive, PaneHeightsSetBeforeMaximisingAreKeptWhenTheWindowClosesMaximised)
+TEST_F(AoeListLive, PaneSizesSetBeforeMaximisingAreKeptWhenTheWindowClosesMaximised)
 {
     CAoeFrame* aoe = OpenAoe();
     ASSERT_NE(aoe, nullptr) << "the advanced order entry window did not open";
     aoe->Splitter()->setSizes({120, 300});
     PumpLive([&] { return false; }, 100);
     const int top = aoe->StagedView()->height(), bottom = aoe->OrderView()->height();
+    const int width = aoe->StagedView()->width();
     ASSERT_NE(top, 300) << "the splitter kept its first place";
     aoe->showMaximized();
     PumpLive([&] { return aoe->isMaximized() && aoe->StagedView()->height() != top; }, 2000);
     const std::string settings = global.Windows().Layouts().m_strSettingsFile;
     aoe->close();
     ASSERT_TRUE(PumpLive([&] { return OpenFrameOf<CAoeFrame>(global) == nullptr; }, 5000));
-    EXPECT_EQ(GetPrivateProfileString(kAoeSection, "SliceSize", "", settings.c_str()), "250 " + std::to_string(top));
-    EXPECT_EQ(GetPrivateProfileString(kAoeSection, "StageSize", "", settings.c_str()), "250 " + std::to_string(bottom));
+    // Each pane's size as it was: its width and its height.
+    EXPECT_EQ(GetPrivateProfileString(kAoeSection, "SliceSize", "", settings.c_str()),
+              std::to_string(width) + " " + std::to_string(top));
+    EXPECT_EQ(GetPrivateProfileString(kAoeSection, "StageSize", "", settings.c_str()),
+              std::to_string(width) + " " + std::to_string(bottom));
 }
 
 namespace {
