@@ -1,8 +1,9 @@
 // The advanced order entry window as a trader meets it in Zari's own start-up against the test
 // server program: desk pieces dragged in, given strategies in place and sent as strategy orders
 // with their parameters on the wire; a second open brings the one window forward; today's list
-// loaded at the open, the settings sheet's checks, refused orders kept in the list, and a row priced
-// off the bid sent at the quote's price.
+// loaded at the open, the settings sheet's checks, refused orders kept in the list, a row priced
+// off the bid sent at the quote's price; the staged cells' choices, the panes' sizes kept through a
+// maximised close, and the default aggression kept in English under another display language.
 #include "FrontEnd/Zari/aoe/names/AoeNames.h"
 #include "FrontEnd/Zari/aoe/ui/AoeFrame.h"
 #include "FrontEnd/Zari/aoe/ui/AoeOrderView.h"
