@@ -52,15 +52,21 @@ int CAoeStagedList::ShowRejectedOrder(const COrderMsg& o, const std::string& ris
     t[ColLocateQty] = std::to_string(o.LocateQty);
     t[ColPeg] = o.ExecInst.empty() ? std::string() : PegTypeToString(o.ExecInst[0]);
     t[ColRisk] = riskText;
-    // The price words of the order's price type, as the row was filled before it was sent.
-    if (o.PriceType == 5 || o.PriceType == 6)
+    // The price words of the order's price type, as the row was filled before it was sent (the
+    // window sends no stop orders).
+    switch (o.PriceType) {
+    case 1: t[ColPrice] = m_ctx.T(2879); break;
+    case 2: t[ColPrice] = m_ctx.T(3063); break;
+    case 5: t[ColPrice] = Format("%.4f", o.LmtPrice); break;
+    case 6:
         t[ColPrice] = Format("%.4f", o.LmtPrice);
-    else if (o.PriceType == 1)
-        t[ColPrice] = m_ctx.T(2879);
-    else if (o.PriceType == 2)
-        t[ColPrice] = m_ctx.T(3063);
-    if (o.PriceType == 6)
         t[ColPriceType] = m_ctx.T(3064);
+        break;
+    case 13: t[ColPrice] = m_ctx.T(3064); break;
+    case 14: t[ColPrice] = m_ctx.T(2880); break;
+    case 15: t[ColPrice] = m_ctx.T(3065); break;
+    default: break;
+    }
     t[ColTif] = TifCodeToString(o.Tif, 0, 0);
     const std::string yes = m_ctx.T(4689), no = m_ctx.T(4690);
     t[ColMoo] = o.Moo ? yes : no;

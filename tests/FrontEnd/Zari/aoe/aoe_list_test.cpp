@@ -244,4 +244,19 @@ TEST(AoeList, TotalsAddBySideCodeAndRejectsComeBackChecked)
     const CAoeTotals t = list.Totals();
     EXPECT_EQ(t.Buy, 400);
     EXPECT_EQ(t.Sell, 47);
+
+    // Each price type the window sends comes back under the price words it went with.
+    const struct {
+        int type;
+        double lmt;
+        const char *price, *second;
+    } prices[] = {{2, 0, "MKT CLO", ""}, {5, 10.25, "10.2500", ""}, {6, 10.25, "10.2500", "CLO"},
+                  {13, 0, "CLO", ""},    {14, 0, "PEG", ""},         {15, 0, "MTL", ""}};
+    for (const auto& p : prices) {
+        rejected.PriceType = p.type;
+        rejected.LmtPrice = p.lmt;
+        const CAoeRow& back = list.Rows()[static_cast<std::size_t>(list.ShowRejectedOrder(rejected, ""))];
+        EXPECT_EQ(back.Text[ColPrice], p.price) << p.type;
+        EXPECT_EQ(back.Text[ColPriceType], p.second) << p.type;
+    }
 }
