@@ -50,7 +50,12 @@ int CAoeStagedList::ShowRejectedOrder(const COrderMsg& o, const std::string& ris
     auto& t = row.Text;
     FillOrderCells(t, o, m_ctx);
     t[ColLocateQty] = std::to_string(o.LocateQty);
-    t[ColPeg] = o.ExecInst.empty() ? std::string() : PegTypeToString(o.ExecInst[0]);
+    // The peg of the instructions: the first of the peg letters they hold; none for others.
+    for (unsigned i = 0; i < 4; ++i)
+        if (o.ExecInst.find("RPMT"[i]) != std::string::npos) {
+            t[ColPeg] = m_ctx.T(6538 + i);
+            break;
+        }
     t[ColRisk] = riskText;
     // The price words of the order's price type, as the row was filled before it was sent (the
     // window sends no stop orders).

@@ -259,4 +259,9 @@ TEST(AoeList, TotalsAddBySideCodeAndRejectsComeBackChecked)
         EXPECT_EQ(back.Text[ColPrice], p.price) << p.type;
         EXPECT_EQ(back.Text[ColPriceType], p.second) << p.type;
     }
+    // The peg cell shows the peg the instructions hold, and nothing for other instructions.
+    for (const auto& [inst, peg] : {std::pair{"M", "Mid"}, {"G P", "Peg"}, {"1", ""}}) {
+        rejected.ExecInst = inst;
+        EXPECT_EQ(list.Rows()[static_cast<std::size_t>(list.ShowRejectedOrder(rejected, ""))].Text[ColPeg], peg) << inst;
+    }
 }
