@@ -107,6 +107,7 @@ void CAoeOrderList::Fill(CAoeChildRow& r, const COrderUpdateItem& o) const
     row.Data.RecordId = o.RecordId;
     r.RecordId = o.RecordId;
     r.Open = o.LvsQty > 0;
+    row.Finished = !r.Open;
     auto& t = row.Text;
     FillOrderCells(t, o, ctx);
     row.SideColour = static_cast<int>(SideColourOf(t[ColSide], ctx));

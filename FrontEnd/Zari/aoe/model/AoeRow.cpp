@@ -156,6 +156,15 @@ void ApplyStrategyRules(CAoeRow& row, const CAoeRowContext& ctx)
         row.Editable[static_cast<std::size_t>(c)] = false;
         row.CanEnable[static_cast<std::size_t>(c)] = false;
     }
+    // A finished order is shown as it went, in the light colour, with nothing left to change.
+    if (hasOrder && row.Finished) {
+        for (int c : {ColStrategy, ColQty, ColPrice, ColLocateBroker, ColLocateQty, ColLocateTime, ColPriceType})
+            row.Editable[static_cast<std::size_t>(c)] = false;
+        row.Colour[ColPrice] = kEditableColour;
+        for (int c : ParameterColumns())
+            row.Colour[static_cast<std::size_t>(c)] = kEditableColour;
+        return;
+    }
     SetEnable(row, ColStrategy, true);
     SetEnable(row, ColQty, true);
     std::vector<std::string> agg;
@@ -184,6 +193,13 @@ void ApplyStrategyRules(CAoeRow& row, const CAoeRowContext& ctx)
 
 void ApplySlicingRules(CAoeRow& row)
 {
+    if (row.Data.RecordId != 0 && row.Finished) {
+        for (int c : {ColPctSlice, ColDuration, ColStart, ColEnd}) {
+            row.Editable[static_cast<std::size_t>(c)] = false;
+            row.Colour[static_cast<std::size_t>(c)] = kEditableColour;
+        }
+        return;
+    }
     const int p = tvl::Atoi(row.Text[ColPctSlice]);
     const int d = tvl::Atoi(row.Text[ColDuration]);
     const bool durationMay = p == 0 || !row.Editable[ColPctSlice];

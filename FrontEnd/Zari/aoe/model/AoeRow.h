@@ -20,6 +20,7 @@ struct CAoeRow {
     std::array<std::vector<std::string>, kAoeColumns> Options;
     COrderRowData Data;
     int SideColour = kOtherSideColour;
+    bool Finished = false;    // the row's order has nothing left to work (leaves below 1)
 };
 
 // What the rows need of the running program: texts by id, real destinations, the locate option.

@@ -91,7 +91,7 @@ std::vector<std::pair<int, int>> ParseSliceColumns(const std::string& cols, cons
 }
 
 CAoeSettings ReadAoeSettings(const std::string& file, bool applyWindowKeys, const std::string& defPrice,
-                             const std::string& defAgg)
+                             const std::string& defAgg, const CAoeWordTranslation& shown)
 {
     CAoeSettings s;
     int r[4];
@@ -108,9 +108,9 @@ CAoeSettings ReadAoeSettings(const std::string& file, bool applyWindowKeys, cons
     }
     int w = 0, h = 0;
     if (std::sscanf(Read(file, "SliceSize", "250 300", 80).c_str(), "%d %d", &w, &h) == 2)
-        s.SliceHeight = h;
+        s.SliceWidth = w, s.SliceHeight = h;
     if (std::sscanf(Read(file, "StageSize", "250 200", 80).c_str(), "%d %d", &w, &h) == 2)
-        s.StageHeight = h;
+        s.StageWidth = w, s.StageHeight = h;
     s.SliceColumns = ParseSliceColumns(Read(file, "SliceCols", "", 511), Read(file, "SliceWidths", "", 511));
     s.StageCols = Read(file, "StageCols", "", 511);
     s.StageWidths = Read(file, "StageWidths", "", 511);
@@ -135,6 +135,10 @@ CAoeSettings ReadAoeSettings(const std::string& file, bool applyWindowKeys, cons
                                                                                                  : "";
         s.Defaults.*k.member = Read(file, k.key, def);
     }
+    if (shown) {
+        s.Defaults.Price = shown(s.Defaults.Price);
+        s.Defaults.Agg = shown(s.Defaults.Agg);
+    }
     std::transform(s.Defaults.Dest.begin(), s.Defaults.Dest.end(), s.Defaults.Dest.begin(),
                    [](unsigned char c) { return std::toupper(c); });
     s.StrUser = ReadInt(file, "StrUser", 0);
@@ -145,14 +149,14 @@ CAoeSettings ReadAoeSettings(const std::string& file, bool applyWindowKeys, cons
 void WriteAoeWindowPos(const std::string& file, const CAoeSettings& s)
 {
     Write(file, "WindowPos", Format("%d %d %d %d", s.WindowPos[0], s.WindowPos[1], s.WindowPos[2], s.WindowPos[3]));
+    Write(file, "SliceSize", Format("%d %d", s.SliceWidth, s.SliceHeight));
+    Write(file, "StageSize", Format("%d %d", s.StageWidth, s.StageHeight));
 }
 
-void WriteAoeSettings(const std::string& file, const CAoeSettings& s)
+void WriteAoeSettings(const std::string& file, const CAoeSettings& s, const CAoeWordTranslation& stored)
 {
     Write(file, "ControlBars", Format("%d,%d,0,0", s.Caption ? 1 : 0, s.Menu ? 1 : 0));
     WriteAoeWindowPos(file, s);
-    Write(file, "SliceSize", Format("%d %d", 250, s.SliceHeight));
-    Write(file, "StageSize", Format("%d %d", 250, s.StageHeight));
     const std::pair<const char*, int> ints[] = {
         {"Tabstop", s.Tabstop}, {"Topmost", s.Topmost}, {"Slices", s.Slices}, {"VerifyQty", s.VerifyQty},
         {"SaveStage", s.SaveStage}, {"Open", s.Open}, {"Closed", s.Closed}, {"SnapParent", s.SnapParent},
@@ -161,8 +165,11 @@ void WriteAoeSettings(const std::string& file, const CAoeSettings& s)
     for (const auto& [k, v] : ints)
         WriteInt(file, k, v);
     Write(file, "Template", s.Template);
-    for (const TextKey& k : kDefaults)
-        Write(file, k.key, s.Defaults.*k.member);
+    for (const TextKey& k : kDefaults) {
+        const std::string& v = s.Defaults.*k.member;
+        const bool word = k.member == &CAoeDefaults::Price || k.member == &CAoeDefaults::Agg;
+        Write(file, k.key, word && stored ? stored(v) : v);
+    }
     WriteInt(file, "StrUser", s.StrUser);
     Write(file, "ImpFile", s.ImpFile);
     std::string cols, widths;

@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/aoe/model/AoeStagedList.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,7 @@ struct CAoeSettings {
     std::array<int, 4> WindowPos{50, 50, 670, 630};
     bool Caption = true, Menu = true;
     int SliceHeight = 300, StageHeight = 200;
+    int SliceWidth = 250, StageWidth = 250;   // kept beside the heights; only the heights are used
     // The staged view's layout: (logical column, width) in display order.
     std::vector<std::pair<int, int>> SliceColumns;
     std::string StageCols, StageWidths;   // the child order view's layout, kept as read
@@ -27,12 +29,18 @@ struct CAoeSettings {
     CAoeDefaults Defaults;
 };
 
+// A stored choice word in the display language, or a shown one in the stored (English) language.
+using CAoeWordTranslation = std::function<std::string(const std::string&)>;
+
 // Reads the section; the placement and window keys as they stand, the window keys (tab stop,
 // topmost, snapping) only with applyWindowKeys. Texts: the default price and aggression words.
+// The default price and aggression are choice words kept in English: shown turns them into the
+// display language (none: as stored).
 CAoeSettings ReadAoeSettings(const std::string& file, bool applyWindowKeys, const std::string& defPrice,
-                             const std::string& defAgg);
-void WriteAoeSettings(const std::string& file, const CAoeSettings& s);
-// The place alone, as the window leaves its normal state.
+                             const std::string& defAgg, const CAoeWordTranslation& shown = {});
+// stored: the default price and aggression back into English (none: as they stand).
+void WriteAoeSettings(const std::string& file, const CAoeSettings& s, const CAoeWordTranslation& stored = {});
+// The place and the panes' heights alone, as the window leaves its normal state.
 void WriteAoeWindowPos(const std::string& file, const CAoeSettings& s);
 
 // The staged layout of the two column keys over the 58 defaults (every column, in id order,

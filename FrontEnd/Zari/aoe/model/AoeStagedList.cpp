@@ -50,17 +50,28 @@ int CAoeStagedList::ShowRejectedOrder(const COrderMsg& o, const std::string& ris
     auto& t = row.Text;
     FillOrderCells(t, o, m_ctx);
     t[ColLocateQty] = std::to_string(o.LocateQty);
-    t[ColPeg] = o.ExecInst.empty() ? std::string() : PegTypeToString(o.ExecInst[0]);
+    // The peg of the instructions: the first of the peg letters they hold; none for others.
+    for (unsigned i = 0; i < 4; ++i)
+        if (o.ExecInst.find("RPMT"[i]) != std::string::npos) {
+            t[ColPeg] = m_ctx.T(6538 + i);
+            break;
+        }
     t[ColRisk] = riskText;
-    // The price words of the order's price type, as the row was filled before it was sent.
-    if (o.PriceType == 5 || o.PriceType == 6)
+    // The price words of the order's price type, as the row was filled before it was sent (the
+    // window sends no stop orders).
+    switch (o.PriceType) {
+    case 1: t[ColPrice] = m_ctx.T(2879); break;
+    case 2: t[ColPrice] = m_ctx.T(3063); break;
+    case 5: t[ColPrice] = Format("%.4f", o.LmtPrice); break;
+    case 6:
         t[ColPrice] = Format("%.4f", o.LmtPrice);
-    else if (o.PriceType == 1)
-        t[ColPrice] = m_ctx.T(2879);
-    else if (o.PriceType == 2)
-        t[ColPrice] = m_ctx.T(3063);
-    if (o.PriceType == 6)
         t[ColPriceType] = m_ctx.T(3064);
+        break;
+    case 13: t[ColPrice] = m_ctx.T(3064); break;
+    case 14: t[ColPrice] = m_ctx.T(2880); break;
+    case 15: t[ColPrice] = m_ctx.T(3065); break;
+    default: break;
+    }
     t[ColTif] = TifCodeToString(o.Tif, 0, 0);
     const std::string yes = m_ctx.T(4689), no = m_ctx.T(4690);
     t[ColMoo] = o.Moo ? yes : no;
@@ -71,7 +82,8 @@ int CAoeStagedList::ShowRejectedOrder(const COrderMsg& o, const std::string& ris
     t[ColStart] = TimeCellText(ToTimeCTime(tail(o.StartTime)));
     t[ColEnd] = TimeCellText(ToTimeCTime(tail(o.EndTime)));
     t[ColRcvdTime] = TimeCellText(ToTimeCTime(o.OrderRcvdTime));
-    t[ColLocateTime] = TimeCellText(ToTimeCTime(tail(o.LocateTime)));
+    // An order that carries no locate time is staged with the time it came back.
+    t[ColLocateTime] = TimeCellText(ToTimeCTime(tail(o.LocateTime.empty() ? DateTimeNow() : o.LocateTime)));
     row.Data.User = o.User;
     row.Data.BatchId = o.BatchId;
     row.Data.ParentRecordId = o.ParentRecordId;
@@ -149,7 +161,8 @@ CAoeLoad CAoeStagedList::LoadList(const std::string& path, const CStageOverride*
     return out;
 }
 
-CAoeDrop CAoeStagedList::Drop(const std::string& text, const CAoeDefaults& d, const std::string& fields)
+CAoeDrop CAoeStagedList::Drop(const std::string& text, const CAoeDefaults& d, const std::string& fields,
+                              const RiskTextFn& riskText)
 {
     CAoeDrop out;
     std::vector<std::string> lines;
@@ -177,6 +190,7 @@ CAoeDrop CAoeStagedList::Drop(const std::string& text, const CAoeDefaults& d, co
     }
     CDeskOrderTexts texts;
     texts.ExecAggression = [this](int code) { return AggressionText(code, m_ctx); };
+    texts.AlgoParamValue = riskText;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         CDeskStageOrder desk;
         desk.Decode(lines[i]);

@@ -3,6 +3,7 @@
 #pragma once
 #include "FrontEnd/Zari/aoe/model/AoeRow.h"
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -63,7 +64,10 @@ public:
     // The desk's staged orders, one tagged line each; refused whole when one has a price type the
     // strategies do not take. Added rows take the drop defaults.
     // fields: the desk fields' part of the drag (DeskStageDragFields), whose price texts the rows keep.
-    CAoeDrop Drop(const std::string& text, const CAoeDefaults& defaults, const std::string& fields = {});
+    // riskText: the shell's text of an order's risk factor for its strategy and destination.
+    using RiskTextFn = std::function<std::string(const std::string&, const std::string&, const std::string&)>;
+    CAoeDrop Drop(const std::string& text, const CAoeDefaults& defaults, const std::string& fields = {},
+                  const RiskTextFn& riskText = {});
 
     // The rows of the create dialog: count rows of the side and symbol sharing total (the remainder
     // on the first), each with the defaults, its rules run; the first added row's index.

@@ -6,6 +6,8 @@
 #include "FrontEnd/Zari/aoe/model/AoeColumns.h"
 #include "FrontEnd/Zari/aoe/model/AoeRow.h"
 
+#include <algorithm>
+
 using namespace tvl::aoe;
 
 std::vector<std::string> AoeTexts(const CAoeServices& s, std::initializer_list<unsigned> ids)
@@ -20,6 +22,15 @@ std::vector<std::string> AoeCellChoices(int col, const CAoeRow& r, const CAoeSer
 {
     switch (col) {
     case ColStrategy:
+    case ColAcct: {
+        // Strategies and accounts are offered in alphabetical order, whatever order the rules list
+        // the strategies in or the cache got the accounts in.
+        std::vector<std::string> out = col == ColStrategy ? r.Options[ColStrategy]
+                                       : s.Accounts       ? s.Accounts()
+                                                          : std::vector<std::string>{};
+        std::sort(out.begin(), out.end());
+        return out;
+    }
     case ColAgg:
     case ColRisk: return r.Options[static_cast<std::size_t>(col)];
     case ColTif:

@@ -34,7 +34,8 @@ CAoeFrame::CAoeFrame(std::shared_ptr<CAoeServices> services, bool applyWindowKey
     SetIconId(1883);
     m_strSection = kAoeSection;
     const CAoeRowContext& row = m_services->Row;
-    m_settings = ReadAoeSettings(m_services->SettingsFile, applyWindowKeys, row.T(2879), row.T(4678));
+    m_settings = ReadAoeSettings(m_services->SettingsFile, applyWindowKeys, row.T(2879), row.T(4678),
+                                 m_services->ShownWord);
     m_pSplitter = new QSplitter(Qt::Vertical, this);
     m_pSplitter->setObjectName("aoeSplitter");
     m_pStagedView = new CAoeStagedView(*this, m_pSplitter);
@@ -274,6 +275,8 @@ void CAoeFrame::OnReply(CBaseMsg* msg)
 
 void CAoeFrame::OnSettingsChanged(int, int)
 {
+    if (m_services->ReadPriceWords)
+        m_services->ReadPriceWords(*m_services);
     m_pStagedView->RefillDestinations();
     m_pOrderView->Refresh();
 }
@@ -293,8 +296,7 @@ void CAoeFrame::WriteSettings()
     // The normal place, also while maximised or minimised; the panes' heights only while normal.
     TakeWindowPlace();
     if (!isMinimized() && !isMaximized()) {
-        m_settings.SliceHeight = m_pStagedView->height();
-        m_settings.StageHeight = m_pOrderView->height();
+        TakePaneSizes();
     }
     m_settings.Tabstop = m_bTabStop ? 1 : 0;
     m_settings.Topmost = m_bTopmost ? 1 : 0;
@@ -308,7 +310,7 @@ void CAoeFrame::WriteSettings()
     std::tie(m_settings.StageCols, m_settings.StageWidths) = ChildColumnsText(m_pOrderView->GetColumns());
     m_settings.Open = m_pOrderView->List().ShowOpen ? 1 : 0;
     m_settings.Closed = m_pOrderView->List().ShowClosed ? 1 : 0;
-    WriteAoeSettings(m_services->SettingsFile, m_settings);
+    WriteAoeSettings(m_services->SettingsFile, m_settings, m_services->StoredWord);
     m_pStagedView->SaveList(m_services->ListFile, 0);
 }
 
@@ -319,9 +321,20 @@ void CAoeFrame::TakeWindowPlace()
     m_settings.WindowPos = {pos[0], pos[1], pos[2], pos[3]};
 }
 
+void CAoeFrame::TakePaneSizes()
+{
+    m_settings.SliceWidth = m_pStagedView->width();
+    m_settings.SliceHeight = m_pStagedView->height();
+    m_settings.StageWidth = m_pOrderView->width();
+    m_settings.StageHeight = m_pOrderView->height();
+}
+
 void CAoeFrame::SaveWindowPos()
 {
+    // Leaving the normal state: the panes still have the heights the trader gave them, which a
+    // save while maximised or minimised would not see.
     TakeWindowPlace();
+    TakePaneSizes();
     WriteAoeWindowPos(m_services->SettingsFile, m_settings);
 }
 

@@ -74,6 +74,7 @@ protected:
 private:
     void WriteSettings();
     void TakeWindowPlace();
+    void TakePaneSizes();
     std::shared_ptr<CAoeServices> m_services;
     tvl::aoe::CAoeSettings m_settings;
     QSplitter* m_pSplitter = nullptr;

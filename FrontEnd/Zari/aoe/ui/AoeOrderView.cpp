@@ -195,8 +195,10 @@ void CAoeOrderView::ShowRow(int r)
             look.Fore = static_cast<std::uint32_t>(row.Row.SideColour);
         } else if (col > 0) {
             look.Editable = row.Row.Editable[static_cast<std::size_t>(col)];
+            // The rules colour the price and parameter cells themselves (a finished order's stay light).
             if (!look.Editable)
-                look.Fore = kReadOnlyColour;
+                look.Fore = row.Row.Colour[static_cast<std::size_t>(col)] ? row.Row.Colour[static_cast<std::size_t>(col)]
+                                                                          : kReadOnlyColour;
             if (row.Modified[static_cast<std::size_t>(col)])
                 look.Back = kModifiedColour;
         } else {

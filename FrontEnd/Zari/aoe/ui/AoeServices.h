@@ -58,6 +58,12 @@ struct CAoeServices {
     std::string SettingsFile;
     std::string ListFile;                    // the staged list file of the window
     std::string PriceWords[2];               // texts 2879 and 3063 when the trader's price list holds them
+    std::string CloseWord;                   // text 3064 when the trader's close types hold it
+    std::function<std::string()> ShellLocateBroker;   // the shell's default locate broker
+    // A stored (English) choice word in the display language, and back.
+    std::function<std::string(const std::string&)> ShownWord, StoredWord;
+    // Reads the two price words and the close word again from the trader's lists.
+    std::function<void(CAoeServices&)> ReadPriceWords;
 
     // What building an order of symbol sym needs: the row texts, its listing exchange and the
     // gate's risk and price rules.

@@ -33,6 +33,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 
 using namespace tvl::aoe;
 
@@ -99,10 +100,21 @@ CAoeStagedView::CAoeStagedView(CAoeFrame& frame, QWidget* parent)
             const CAoeServices& s = m_frame.Services();
             switch (col) {
             case ColDest: return s.Destinations ? s.Destinations() : std::vector<std::string>{};
-            case ColAcct: return s.Accounts ? s.Accounts() : std::vector<std::string>{};
+            case ColLocateBroker: {
+                // The shell's locate broker to pick, or any other typed in (upper-cased when taken).
+                free = true;
+                const std::string broker = s.ShellLocateBroker ? s.ShellLocateBroker() : std::string();
+                return broker.empty() ? std::vector<std::string>{} : std::vector<std::string>{broker};
+            }
             case ColPeg:
                 return r.Options[ColPeg].empty() ? AoeTexts(s, {6538, 6539, 6540}) : r.Options[ColPeg];
-            case ColPriceType: return AoeTexts(s, {3064, 2681});
+            case ColPriceType: {
+                std::vector<std::string> types{s.Row.T(2681)};
+                if (!s.CloseWord.empty())
+                    types.push_back(s.CloseWord);
+                std::sort(types.begin(), types.end());
+                return types;
+            }
             default: return AoeCellChoices(col, r, s, free);
             }
         },
@@ -130,7 +142,9 @@ void CAoeStagedView::ApplyColumns(const std::vector<std::pair<int, int>>& layout
 {
     m_columns.Apply(*m_pGrid, m_bFilling, layout, kAoeColumns, [this](int logical) {
         const AoeColumn& c = ColumnOf(logical);
-        return std::pair{QString::fromStdString(T(c.Title)), c.Right ? Qt::AlignRight : Qt::AlignLeft};
+        // The check column's heading is centred over its boxes.
+        const Qt::AlignmentFlag align = logical == ColSel ? Qt::AlignHCenter : c.Right ? Qt::AlignRight : Qt::AlignLeft;
+        return std::pair{QString::fromStdString(T(c.Title)), align};
     });
     Refresh();
 }
@@ -188,7 +202,7 @@ void CAoeStagedView::OnItemChanged(QTableWidgetItem* item)
         return;
     }
     std::string text = item->text().toStdString();
-    if (col == ColDest)
+    if (col == ColDest || col == ColLocateBroker)
         for (char& ch : text)
             ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     m_list.EditCell(r, col, text);
@@ -230,9 +244,9 @@ bool CAoeStagedView::DropDeskOrders(const QMimeData& data)
 {
     if (!data.hasText())
         return false;
-    const CAoeDrop drop = m_list.Drop(data.text().toStdString(), Defaults,
-                                      data.data(tvl::aoe::kDeskStageFieldsMime).toStdString());
     CAoeServices& s = m_frame.Services();
+    const CAoeDrop drop = m_list.Drop(data.text().toStdString(), Defaults,
+                                      data.data(tvl::aoe::kDeskStageFieldsMime).toStdString(), s.RiskText);
     if (drop.Refused) {
         if (s.Warn)
             s.Warn(T(4750), 4751);

@@ -28,6 +28,8 @@
 
 #include <QApplication>
 
+#include <algorithm>
+
 namespace tvl::windowhosts {
 
 namespace {
@@ -193,8 +195,25 @@ std::shared_ptr<CAoeServices> MakeAoeServices(CGlobal& g)
     s->Trader = g.m_strTraderId;
     s->SettingsFile = g.Windows().Layouts().m_strSettingsFile;
     s->ListFile = tvl::MapPath(tvl::aoe::kAoeListFile);
-    s->PriceWords[0] = AoeRes(2879);
-    s->PriceWords[1] = AoeRes(3063);
+    // Only the words the trader keeps in the order-entry price lists are offered.
+    s->ReadPriceWords = [&g](CAoeServices& to) {
+        const CGlobalSettings* gs = g.GlobalSettings();
+        auto kept = [gs](const CGlobalSettings::StringList CGlobalSettings::*list, unsigned id) {
+            const std::string word = AoeRes(id);
+            return !gs || std::find((gs->*list).begin(), (gs->*list).end(), word) != (gs->*list).end() ? word
+                                                                                                      : std::string();
+        };
+        to.PriceWords[0] = kept(&CGlobalSettings::m_lstPrices, 2879);
+        to.PriceWords[1] = kept(&CGlobalSettings::m_lstPrices, 3063);
+        to.CloseWord = kept(&CGlobalSettings::m_lstPriceTypes, 3064);
+    };
+    s->ReadPriceWords(*s);
+    s->ShownWord = [&g](const std::string& stored) { return g.ToDisplayText(stored); };
+    s->StoredWord = [&g](const std::string& shown) { return g.ToStoredText(shown); };
+    s->ShellLocateBroker = [&g] {
+        const CGlobalSettings* gs = g.GlobalSettings();
+        return gs ? gs->DefLocateBroker : std::string();
+    };
     return s;
 }
 

@@ -16,7 +16,7 @@ inline tvl::aoe::CAoeRowContext AoeTestContext()
         {4757, "[strategy]"}, {4758, "[display]"}, {4759, "[duration]"}, {4760, "[maxvol]"}, {4761, "[minvol]"},
         {4762, "[slice]"}, {4763, "[ping]"}, {4764, "[limit]"}, {4765, "[tolerance]"}, {4766, "[ignoresize]"},
         {4711, "[ignorepct]"}, {4774, "[minmax]"}, {4818, "[%s %s needs a volume]"}, {4825, "[%s %s peg]"},
-        {63200, "[tif]"}, {4672, "ISLD"}, {4673, "INET"},
+        {63200, "[tif]"}, {4672, "ISLD"}, {4673, "INET"}, {2880, "PEG"}, {3065, "MTL"},
     };
     tvl::aoe::CAoeRowContext ctx;
     ctx.Text = [](unsigned id) {

@@ -7,6 +7,7 @@
 #include "FrontEnd/Zari/cache/DeskStageOrder.h"
 #include "FrontEnd/Zari/cache/TextFile.h"
 #include "msg/orders/OrderMsg.h"
+#include "utility/convert/DateTimeParse.h"
 #include "utility/convert/DateTimeText.h"
 #include "utility/enums/MsgTags.h"
 
@@ -152,6 +153,20 @@ TEST(AoeList, DropsTakeMarketAndLimitOrdersOnly)
     EXPECT_TRUE(first.Editable[ColMaxVol]);
     EXPECT_EQ(list.Rows()[1].Text[ColPrice], "MKT");
     EXPECT_EQ(ok.Symbols, (std::set<std::string>{"IBM", "MSFT"}));
+
+    // The desk order's risk factor shows as the shell's text for the order's own strategy and
+    // destination, not the defaults the row takes.
+    std::string asked;
+    const auto risk = [&](const std::string& value, const std::string& strategy, const std::string& dest) {
+        asked = value + "/" + strategy + "/" + dest;
+        return std::string("High");
+    };
+    const std::string urgent = DeskLine("ORCL", 300, 1) + std::to_string(static_cast<int>(MsgTags::RiskFactor)) +
+                               "=3~" + std::to_string(static_cast<int>(MsgTags::Strategy)) + "=IS~" +
+                               std::to_string(static_cast<int>(MsgTags::Dest)) + "=ALGO1~";
+    ASSERT_FALSE(list.Drop(urgent, d, {}, risk).Refused);
+    EXPECT_EQ(list.Rows().back().Text[ColRisk], "High");
+    EXPECT_EQ(asked, "3/IS/ALGO1");
 }
 
 // A dropped limit keeps its sub-cent decimals; a dragged record's own price description (its text,
@@ -221,8 +236,32 @@ TEST(AoeList, TotalsAddBySideCodeAndRejectsComeBackChecked)
     EXPECT_EQ(row.Text[ColStart], "09:30:00");
     EXPECT_EQ(row.Text[ColPrice], "MKT");
     EXPECT_EQ(row.Text[ColTargetVol], "") << "the message's -1 for no target volume was shown";
+    // No locate time in the message: the row shows the time it came back, not midnight.
+    const std::string now = TimeCellText(ToTimeCTime(DateTimeNow().substr(8)));
+    EXPECT_NE(row.Text[ColLocateTime], "00:00:00");
+    EXPECT_LE(std::abs(TimeOfCell(row.Text[ColLocateTime]).GetTime() - TimeOfCell(now).GetTime()), 2);
     EXPECT_TRUE(row.Editable[ColMaxVol]);
     const CAoeTotals t = list.Totals();
     EXPECT_EQ(t.Buy, 400);
     EXPECT_EQ(t.Sell, 47);
+
+    // Each price type the window sends comes back under the price words it went with.
+    const struct {
+        int type;
+        double lmt;
+        const char *price, *second;
+    } prices[] = {{2, 0, "MKT CLO", ""}, {5, 10.25, "10.2500", ""}, {6, 10.25, "10.2500", "CLO"},
+                  {13, 0, "CLO", ""},    {14, 0, "PEG", ""},         {15, 0, "MTL", ""}};
+    for (const auto& p : prices) {
+        rejected.PriceType = p.type;
+        rejected.LmtPrice = p.lmt;
+        const CAoeRow& back = list.Rows()[static_cast<std::size_t>(list.ShowRejectedOrder(rejected, ""))];
+        EXPECT_EQ(back.Text[ColPrice], p.price) << p.type;
+        EXPECT_EQ(back.Text[ColPriceType], p.second) << p.type;
+    }
+    // The peg cell shows the peg the instructions hold, and nothing for other instructions.
+    for (const auto& [inst, peg] : {std::pair{"M", "Mid"}, {"G P", "Peg"}, {"1", ""}}) {
+        rejected.ExecInst = inst;
+        EXPECT_EQ(list.Rows()[static_cast<std::size_t>(list.ShowRejectedOrder(rejected, ""))].Text[ColPeg], peg) << inst;
+    }
 }

@@ -102,6 +102,11 @@ TEST(AoeOrderList, FinishedRowsAreClosedAndEditsMarkTheirCell)
     EXPECT_EQ(closed.Row.Text[ColTargetVol], "") << "an order without a target volume shows one";
     EXPECT_EQ(std::count(closed.Row.Editable.begin(), closed.Row.Editable.end(), true), 0);
     EXPECT_EQ(closed.Filled, "1000");
+    // A finished order's price and parameters are written in the light colour, not greyed as
+    // cells the strategy never opened.
+    EXPECT_EQ(closed.Row.Colour[ColPrice], kEditableColour);
+    for (int c : ParameterColumns())
+        EXPECT_EQ(closed.Row.Colour[static_cast<std::size_t>(c)], kEditableColour) << "column " << c;
     list.SetAllChecked(true);
     EXPECT_EQ(list.CountChecked(), 1) << "check-all ticks the open row only";
     list.SetAllChecked(false);

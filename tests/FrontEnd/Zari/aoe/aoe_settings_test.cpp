@@ -1,10 +1,12 @@
 // The window's settings section and the general page's checks: defaults without a section, the
 // round trip of what the window writes, and the page's refusals in their order.
 #include "FrontEnd/Zari/aoe/model/AoeSettings.h"
+#include "platform/core/Profile.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 using namespace tvl::aoe;
 
@@ -46,6 +48,32 @@ TEST(AoeSettings, DefaultsWithoutASectionAndTheRoundTrip)
     EXPECT_EQ(back.Defaults.Dest, "BAML"); // upper-cased when read
     EXPECT_EQ(back.SaveStage, 1);
     EXPECT_EQ(back.SliceColumns, s.SliceColumns);
+}
+
+// The default price and aggression are choice words: kept in English, shown in the display
+// language, so a list written under one language reads right under another.
+TEST(AoeSettings, TheDefaultPriceAndAggressionAreKeptInEnglish)
+{
+    const std::string file = SettingsTmpFile();
+    const std::map<std::string, std::string> shownOf{{"Neutral (5)", "Neutro (5)"}, {"(Bid)", "(Compra)"}};
+    const auto shown = [&](const std::string& t) { return shownOf.count(t) ? shownOf.at(t) : t; };
+    const auto stored = [&](const std::string& t) {
+        for (const auto& [english, word] : shownOf)
+            if (word == t)
+                return english;
+        return t;
+    };
+    CAoeSettings s = ReadAoeSettings(file, true, "MKT", "Neutro (5)", shown);
+    s.Defaults.Price = "(Compra)";
+    s.Defaults.Agg = "Neutro (5)";
+    s.Defaults.Acct = "Neutro (5)";   // an account is no choice word: it stays as typed
+    WriteAoeSettings(file, s, stored);
+    EXPECT_EQ(GetPrivateProfileString(kAoeSection, "DefPrice", "", file.c_str()), "(Bid)");
+    EXPECT_EQ(GetPrivateProfileString(kAoeSection, "DefAgg", "", file.c_str()), "Neutral (5)");
+    EXPECT_EQ(GetPrivateProfileString(kAoeSection, "DefAcct", "", file.c_str()), "Neutro (5)");
+    const CAoeSettings back = ReadAoeSettings(file, true, "MKT", "", shown);
+    EXPECT_EQ(back.Defaults.Price, "(Compra)");
+    EXPECT_EQ(back.Defaults.Agg, "Neutro (5)");
 }
 
 TEST(AoeSettings, LayoutsNamingAColumnTwiceKeepEveryColumn)

@@ -1,8 +1,9 @@
 // The advanced order entry window as a trader meets it in Zari's own start-up against the test
 // server program: desk pieces dragged in, given strategies in place and sent as strategy orders
 // with their parameters on the wire; a second open brings the one window forward; today's list
-// loaded at the open, the settings sheet's checks, refused orders kept in the list, and a row priced
-// off the bid sent at the quote's price.
+// loaded at the open, the settings sheet's checks, refused orders kept in the list, a row priced
+// off the bid sent at the quote's price; the staged cells' choices, the panes' sizes kept through a
+// maximised close, and the default aggression kept in English under another display language.
 #include "FrontEnd/Zari/aoe/names/AoeNames.h"
 #include "FrontEnd/Zari/aoe/ui/AoeFrame.h"
 #include "FrontEnd/Zari/aoe/ui/AoeOrderView.h"
@@ -11,6 +12,7 @@
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/cache/TextFile.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/windows/LayoutFiles.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "FrontEnd/Zari/desk/ui/DeskFrame.h"
@@ -506,4 +508,165 @@ TEST_F(AoeBidRowLive, ARowPricedOffTheBidGoesOutAtTheQuotesBidLessTheOffsetWithI
     EXPECT_TRUE(PumpLive([&] { return aoe->OrderView()->Grid()->rowCount() == 1; }, 5000))
         << "the sent order did not show in the lower pane";
     tvltest::SaveScreenshot(aoe, "aoe_bid_row_sent");
+}
+
+namespace {
+
+// The trader keeps only the market word among the price words and no close type in the
+// order-entry price lists.
+struct AoeKeptWordsLive : AoeBidRowLive {
+    AoeKeptWordsLive()
+    {
+        WritePrivateProfileString("OES-PriceTypes", "Prices", "MKT,(Bid)", ".\\$TvlLast.ini");
+        WritePrivateProfileString("OES-PriceTypes", "Types", "STP LMT", ".\\$TvlLast.ini");
+    }
+
+    // The choices of a staged cell's editor as the trader opens it; the editor is closed again.
+    std::vector<std::string> CellChoices(CAoeFrame* aoe, int row, int col)
+    {
+        QTableWidget* grid = aoe->StagedView()->Grid();
+        const int g = aoe->StagedView()->GridColumnOf(col);
+        std::vector<std::string> out;
+        if (g < 0)
+            return {"no column"};
+        grid->setColumnHidden(g, false);
+        QTableWidgetItem* it = grid->item(row, g);
+        if (!it || !(it->flags() & Qt::ItemIsEditable))
+            return {"not open"};
+        grid->scrollToItem(it);
+        grid->setCurrentItem(it);
+        grid->editItem(it);
+        QComboBox* combo = nullptr;
+        if (!PumpLive([&] { return (combo = qobject_cast<QComboBox*>(QApplication::focusWidget())) != nullptr; }, 3000))
+            return {"no list"};
+        for (int i = 0; i < combo->count(); ++i)
+            out.push_back(combo->itemText(i).toStdString());
+        QTest::keyClick(combo, Qt::Key_Escape);
+        PumpLive([&] { return false; }, 50);
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(AoeKeptWordsLive, TheStagedCellsOfferOnlyThePriceWordsTheTraderKeepsAndTheCheckHeadingIsCentred)
+{
+    CAoeFrame* aoe = OpenAoe();
+    ASSERT_NE(aoe, nullptr) << "the advanced order entry window did not open";
+    QTableWidget* staged = aoe->StagedView()->Grid();
+    ASSERT_EQ(staged->rowCount(), 1) << "today's staged list was not loaded";
+    QTableWidgetItem* check = staged->horizontalHeaderItem(aoe->StagedView()->GridColumnOf(ColSel));
+    ASSERT_TRUE(check);
+    EXPECT_TRUE(check->textAlignment() & Qt::AlignHCenter) << "the check column's heading is not centred";
+
+    EXPECT_EQ(CellChoices(aoe, 0, ColPrice), (std::vector<std::string>{::LoadResString(2879)}));
+    EXPECT_EQ(CellChoices(aoe, 0, ColPriceType), (std::vector<std::string>{::LoadResString(2681)}));
+}
+
+TEST_F(AoeListLive, PaneSizesSetBeforeMaximisingAreKeptWhenTheWindowClosesMaximised)
+{
+    CAoeFrame* aoe = OpenAoe();
+    ASSERT_NE(aoe, nullptr) << "the advanced order entry window did not open";
+    aoe->Splitter()->setSizes({120, 300});
+    PumpLive([&] { return false; }, 100);
+    const int top = aoe->StagedView()->height(), bottom = aoe->OrderView()->height();
+    const int width = aoe->StagedView()->width();
+    ASSERT_NE(top, 300) << "the splitter kept its first place";
+    aoe->showMaximized();
+    PumpLive([&] { return aoe->isMaximized() && aoe->StagedView()->height() != top; }, 2000);
+    const std::string settings = global.Windows().Layouts().m_strSettingsFile;
+    aoe->close();
+    ASSERT_TRUE(PumpLive([&] { return OpenFrameOf<CAoeFrame>(global) == nullptr; }, 5000));
+    // Each pane's size as it was: its width and its height.
+    EXPECT_EQ(GetPrivateProfileString(kAoeSection, "SliceSize", "", settings.c_str()),
+              std::to_string(width) + " " + std::to_string(top));
+    EXPECT_EQ(GetPrivateProfileString(kAoeSection, "StageSize", "", settings.c_str()),
+              std::to_string(width) + " " + std::to_string(bottom));
+}
+
+namespace {
+
+// Today's list holds a short sale, whose locate cells the station's locate option opens.
+struct AoeShortRowLive : AoeKeptWordsLive {
+    std::vector<std::string> ListRows() const override
+    {
+        CStagedOrder o;
+        o.SideText = "SSHRT";
+        o.Sym = "IBM";
+        o.Qty = 100;
+        o.Dest = "BAML";
+        o.Strategy = "VWAP";
+        o.Acct = "DEMO-CASH";
+        o.PriceText = "MKT";
+        return {o.Encode()};
+    }
+};
+
+} // namespace
+
+TEST_F(AoeShortRowLive, TheLocateBrokerCellOffersTheShellsBrokerAndUpperCasesWhatIsTyped)
+{
+    global.GlobalSettings()->DefLocateBroker = "GSCO";
+    CAoeFrame* aoe = OpenAoe();
+    ASSERT_NE(aoe, nullptr) << "the advanced order entry window did not open";
+    ASSERT_EQ(aoe->StagedView()->Grid()->rowCount(), 1) << "today's staged list was not loaded";
+    EXPECT_EQ(CellChoices(aoe, 0, ColLocateBroker), (std::vector<std::string>{"GSCO"}));
+
+    QTableWidget* grid = aoe->StagedView()->Grid();
+    const int g = aoe->StagedView()->GridColumnOf(ColLocateBroker);
+    QTableWidgetItem* it = grid->item(0, g);
+    grid->setCurrentItem(it);
+    grid->editItem(it);
+    QComboBox* combo = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (combo = qobject_cast<QComboBox*>(QApplication::focusWidget())) != nullptr; }, 3000));
+    ASSERT_TRUE(combo->isEditable()) << "another broker cannot be typed";
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo->lineEdit(), "abcd");
+    QTest::keyClick(combo, Qt::Key_Return);
+    EXPECT_TRUE(PumpLive([&] { return grid->item(0, g)->text() == "ABCD"; }, 2000)) << grid->item(0, g)->text().toStdString();
+    EXPECT_EQ(aoe->StagedView()->List().Rows()[0].Text[ColLocateBroker], "ABCD");
+}
+
+namespace {
+
+// Zari in Portuguese, with the window's defaults kept in English since an earlier session.
+struct AoePortugueseLive : AoeListLive {
+    void SetUp() override
+    {
+        ASSERT_TRUE(WritePrivateProfileString("General", "Language", "1", ".\\$TvlGlobal.ini"));
+        AoeListLive::SetUp();
+        const std::string file = global.Windows().Layouts().m_strSettingsFile;
+        WritePrivateProfileString(kAoeSection, "DefAgg", "Aggressive (7)", file.c_str());
+    }
+};
+
+} // namespace
+
+TEST_F(AoePortugueseLive, TheDefaultAggressionShowsInTheDisplayLanguageAndIsKeptInEnglish)
+{
+    ASSERT_NE(::LoadResString(4680), "Aggressive (7)") << "the display language has the English words";
+    CAoeFrame* aoe = OpenAoe();
+    ASSERT_NE(aoe, nullptr) << "the advanced order entry window did not open";
+    EXPECT_EQ(aoe->StagedView()->Defaults.Agg, ::LoadResString(4680));
+
+    // The trader picks another default aggression in the settings sheet; it is kept in English.
+    bool closed = false;
+    std::function<void()> poll = [&] {
+        auto* sheet = qobject_cast<CAoeSettingsSheet*>(QApplication::activeModalWidget());
+        if (!sheet) {
+            QTimer::singleShot(20, poll);
+            return;
+        }
+        sheet->Combo(1161)->setCurrentText(QString::fromStdString(::LoadResString(4681)));
+        sheet->accept();
+        closed = !sheet->isVisible();
+    };
+    QTimer::singleShot(0, poll);
+    aoe->RunCommand(CAoeFrame::ID_SETTINGS);
+    ASSERT_TRUE(PumpLive([&] { return closed; }, 10000)) << answers.LastText();
+    EXPECT_EQ(aoe->StagedView()->Defaults.Agg, ::LoadResString(4681));
+    const std::string settings = global.Windows().Layouts().m_strSettingsFile;
+    aoe->close();
+    ASSERT_TRUE(PumpLive([&] { return OpenFrameOf<CAoeFrame>(global) == nullptr; }, 5000));
+    EXPECT_EQ(GetPrivateProfileString(kAoeSection, "DefAgg", "", settings.c_str()), "Aggressive (8)");
 }
