@@ -117,7 +117,9 @@ private:
     void ShowRowMenu(const QPoint& global);
     std::vector<int> SelectedRows() const;   // shown selected data rows, from the last up
     std::string FocusedBatch() const;
-    bool SendRow(int row);
+    // NotSent: the row's own checks refused it; GateRefused: handed to the gate, which said no.
+    enum class RowSend { NotSent, GateRefused, Sent };
+    RowSend SendRow(int row);
 
     CDeskFrame& m_frame;
     QTableWidget* m_pGrid = nullptr;

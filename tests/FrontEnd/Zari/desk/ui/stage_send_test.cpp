@@ -209,3 +209,61 @@ TEST(DeskStageCancel, TheClassCancelsQuestionNamesTheClassInItsTitle)
     EXPECT_EQ(captions, (std::vector<std::string>{"Cancel buy orders"}));
     EXPECT_EQ(cancelled, (std::vector<int>{11}));
 }
+
+// Only the rows the stage's own checks refuse are reported as not sent: a staged piece or a live
+// replace handed to the gate and refused there is the gate's to report, and the piece stays staged.
+TEST(DeskStageSend, RowsTheGateRefusesAreNotReportedAgainAsNotSent)
+{
+    tvltest::TempWorkDir dir;
+    std::vector<std::unique_ptr<CDeskStageOrder>> staged;
+    staged.push_back(Piece(1, "IBM"));
+    staged.push_back(Piece(2, "MSFT"));
+    staged.back()->SetField(54, "");   // no account: refused before the gate
+    COrderUpdateItem live;
+    live.RecordId = 11;
+    live.Instrument = 'E';
+    live.Sym = "CSCO";
+    live.Side = 'B';
+    live.Qty = live.LvsQty = 100;
+    live.Acct = "ACC1";
+    live.Dest = "NYSE";
+    live.Tif = '0';
+    live.PriceType = 5;
+    live.LmtPrice = 10;
+    live.OrderFlags = 0x1000000;
+    auto s = std::make_shared<CDeskServices>();
+    s->FilterHost = std::make_shared<tvltest::FakeCacheHost>();
+    s->Text = [](unsigned id) { return id == 4985 ? std::string("%d not sent") : "#" + std::to_string(id); };
+    s->SettingsFile = (dir.path() / "settings.ini").string();
+    s->StagedOrders = [&] {
+        std::vector<CDeskStageOrder*> out;
+        for (const auto& o : staged)
+            out.push_back(o.get());
+        return out;
+    };
+    s->RemoveStaged = [&](int id) {
+        staged.erase(std::remove_if(staged.begin(), staged.end(), [id](const auto& o) { return o->StageId == id; }),
+                     staged.end());
+    };
+    s->Orders = [&] { return std::vector<const COrderUpdateItem*>{&live}; };
+    s->FindOrder = [&](int rid, char) { return rid == live.RecordId ? &live : nullptr; };
+    s->MayChangeOrders = [] { return true; };
+    s->Ask = [](const std::string&, unsigned, bool) { return true; };
+    std::vector<std::string> warned;
+    s->Warn = [&](const std::string& text, unsigned) { warned.push_back(text); };
+    std::vector<std::string> handed;
+    s->SendOrder = [&](COrderMsg& o, CBaseFrame*) {
+        handed.push_back(o.Sym);
+        return false;   // the gate refuses every order (and has said so)
+    };
+
+    CDeskFrame desk(s, 1);
+    desk.StageView()->Reload();
+    ASSERT_EQ(desk.StageView()->Grid()->rowCount(), 3);
+    desk.StageView()->Grid()->selectAll();
+    EXPECT_EQ(desk.StageView()->SendSelected(), 1);
+    std::sort(handed.begin(), handed.end());
+    EXPECT_EQ(handed, (std::vector<std::string>{"CSCO", "IBM"}));
+    EXPECT_EQ(warned, (std::vector<std::string>{"1 not sent"}));
+    EXPECT_EQ(staged.size(), 2u) << "a piece the gate refused left the stage";
+}
