@@ -753,8 +753,11 @@ int CDeskStageView::CancelSelected()
     }
     int failed = 0;
     for (const Row& key : keys) {
-        if (!key.Live)
+        // A selected staged row has no order to cancel: it counts as not cancelled.
+        if (!key.Live) {
+            ++failed;
             continue;
+        }
         // Found again by its order: a box of the gate may have moved or removed rows.
         const COrderUpdateItem* o = LiveAt(RowOfKey(key));
         COrderMsg cancel;

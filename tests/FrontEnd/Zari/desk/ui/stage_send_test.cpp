@@ -267,3 +267,54 @@ TEST(DeskStageSend, RowsTheGateRefusesAreNotReportedAgainAsNotSent)
     EXPECT_EQ(warned, (std::vector<std::string>{"1 not sent"}));
     EXPECT_EQ(staged.size(), 2u) << "a piece the gate refused left the stage";
 }
+
+// Cancelling the selection cancels its working live orders; a staged row selected with them has no
+// order to cancel and is reported as not cancelled.
+TEST(DeskStageCancel, AStagedRowInTheCancelledSelectionIsReportedAsNotCancelled)
+{
+    tvltest::TempWorkDir dir;
+    std::vector<std::unique_ptr<CDeskStageOrder>> staged;
+    staged.push_back(Piece(1, "IBM"));
+    COrderUpdateItem live;
+    live.RecordId = 11;
+    live.Instrument = 'E';
+    live.Sym = "CSCO";
+    live.Side = 'B';
+    live.Qty = live.LvsQty = 100;
+    live.Acct = "ACC1";
+    live.Dest = "NYSE";
+    live.OrderFlags = 0x1000000;
+    auto s = std::make_shared<CDeskServices>();
+    s->FilterHost = std::make_shared<tvltest::FakeCacheHost>();
+    s->Text = [](unsigned id) { return id == 4743 ? std::string("%d not cancelled") : "#" + std::to_string(id); };
+    s->SettingsFile = (dir.path() / "settings.ini").string();
+    s->StagedOrders = [&] {
+        std::vector<CDeskStageOrder*> out;
+        for (const auto& o : staged)
+            out.push_back(o.get());
+        return out;
+    };
+    s->Orders = [&] { return std::vector<const COrderUpdateItem*>{&live}; };
+    s->FindOrder = [&](int rid, char) { return rid == live.RecordId ? &live : nullptr; };
+    std::vector<std::string> asked;
+    s->Ask = [&](const std::string& text, unsigned, bool) {
+        asked.push_back(text);
+        return true;
+    };
+    std::vector<std::string> warned;
+    s->Warn = [&](const std::string& text, unsigned) { warned.push_back(text); };
+    std::vector<int> cancelled;
+    s->SendOrder = [&](COrderMsg& o, CBaseFrame*) {
+        cancelled.push_back(o.RecordId);
+        return true;
+    };
+
+    CDeskFrame desk(s, 1);
+    desk.StageView()->Reload();
+    ASSERT_EQ(desk.StageView()->Grid()->rowCount(), 2);
+    desk.StageView()->Grid()->selectAll();
+    EXPECT_EQ(desk.StageView()->CancelSelected(), 1);
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(cancelled, (std::vector<int>{11}));
+    EXPECT_EQ(warned, (std::vector<std::string>{"1 not cancelled"}));
+}
