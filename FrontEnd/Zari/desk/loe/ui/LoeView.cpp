@@ -451,6 +451,7 @@ void CLoeView::ReadSelection()
 {
     const int cs = ColumnIndexOf(kColSymbol), cc = ColumnIndexOf(kColCheck);
     auto& rows = m_list.Rows();
+    m_list.m_anySelected = m_grid->GetSelectedCount() > 0;
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         const int g = i + 1;
         if (g >= m_grid->GetRowCount())
