@@ -148,7 +148,8 @@ void CLoeView::BuildControls()
         auto* b = new QPushButton(QString::fromUtf8(label), this);
         SetCtrlId(b, id);
         b->setCheckable(checkable);
-        b->setToolTip(text(tip));
+        if (tip)
+            b->setToolTip(text(tip));
         b->setFocusPolicy(Qt::StrongFocus);
         // A ticked switch (live prices, Keep) stands out from the plain buttons.
         if (checkable)
@@ -156,13 +157,13 @@ void CLoeView::BuildControls()
         buttons->addWidget(b);
         return b;
     };
-    m_send = button(1002, 5056, "", false);
+    // The send button shows its side and needs no tip; the two switches start unticked.
+    m_send = button(1002, 0, "", false);
     m_reload = button(1168, 5057, "\u21BB", false);
     m_clear = button(1127, 5058, "\u2715", false);
-    m_live = button(1618, 5061, "Live", true);
+    m_live = button(1618, 5062, "Live", true);
     m_keep = button(1615, 5060, "Keep", true);
-    m_cancel = button(1170, 5057, "Cxl", false);
-    m_cancel->setToolTip(text(5057));
+    m_cancel = button(1170, 5056, "Cxl", false);
 
     FillDestinations();
     FillAccounts();

@@ -1,4 +1,5 @@
-// The list's entry bar over services of the test's own: which rows a change reaches.
+// The list's entry bar and buttons over services of the test's own: which rows a change reaches,
+// and the tip each button shows.
 #include "FrontEnd/Zari/desk/loe/ui/LoeFrame.h"
 #include "FrontEnd/Zari/desk/loe/ui/LoeServices.h"
 #include "FrontEnd/Zari/desk/loe/ui/LoeView.h"
@@ -72,4 +73,25 @@ TEST(LoeEntryBar, AChangeReachesTheSelectedSymbolsOnlyAndEveryRowWithoutASelecti
     QTest::mouseClick(FindCtrlAs<QPushButton>(&frame, 1127), Qt::LeftButton);
     qty->setText("500");
     EXPECT_EQ(Quantities(v), (std::vector<std::string>{"500", "500", "500"}));
+}
+
+TEST(LoeEntryBar, EachButtonShowsTheTipOfItsOwnRole)
+{
+    tvltest::TempWorkDir dir;
+    CLoeFrame frame(Services(), 0, "SELL", {});
+    auto tip = [&](int id) { return FindCtrlAs<QPushButton>(&frame, id)->toolTip().toStdString(); };
+    EXPECT_EQ(tip(1002), "");
+    EXPECT_EQ(tip(1127), "#5058");
+    EXPECT_EQ(tip(1168), "#5057");
+    EXPECT_EQ(tip(1170), "#5056");
+    auto* live = FindCtrlAs<QPushButton>(&frame, 1618);
+    auto* keep = FindCtrlAs<QPushButton>(&frame, 1615);
+    live->setChecked(false);
+    keep->setChecked(false);
+    EXPECT_EQ(tip(1618), "#5062");
+    EXPECT_EQ(tip(1615), "#5060");
+    live->setChecked(true);
+    keep->setChecked(true);
+    EXPECT_EQ(tip(1618), "#5061");
+    EXPECT_EQ(tip(1615), "#5059");
 }
