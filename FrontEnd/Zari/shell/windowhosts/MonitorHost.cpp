@@ -464,6 +464,11 @@ public:
     std::string SideText(char side, bool abbrev) const override { return m_Global.OrderSideText(side, abbrev); }
     std::string TradeSideText(char side, bool abbrev) const override { return m_Global.TradeSideText(side, abbrev); }
     std::string InstrumentText(char cls) const override { return m_Global.InstrumentCodeToString(cls); }
+    // With the trailing stop's trigger once the server has set it.
+    std::string OrderPriceText(const COrderUpdateItem& o, bool) const override
+    {
+        return CGlobalTexts::OrderItemPriceText(o, 1);
+    }
     std::string SettleText(const COrderUpdateItem& o) const override
     {
         if (o.SettlementDate.size() == 1)

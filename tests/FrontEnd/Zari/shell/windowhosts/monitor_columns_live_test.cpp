@@ -13,6 +13,7 @@
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/session/SessionSteps.h"
 #include "platform/ui/ResourceText.h"
+#include "utility/enums/PriceTypes.h"
 #include "tests/support/Screenshot.h"
 
 #include <QAbstractItemModel>
@@ -161,4 +162,13 @@ TEST_F(MonitorColumns, CellsTakeTheApplicationsWordsAndAFuturesOrdersMoneyItsCon
     EXPECT_EQ(tvl::monitor::OrderCellText(row, 227, cells), ::LoadResString(3081));
     EXPECT_EQ(tvl::monitor::OrderCellText(row, 228, cells), "T+1");
     EXPECT_EQ(tvl::monitor::OrderCellText(row, 219, cells), cells.texts.CurrencyText(1234.5 * 50, cells.decimals));
+    // A trailing stop whose trigger the server has set shows the trigger, not its amounts.
+    o.PriceType = static_cast<int>(PriceTypes::Mkt);
+    o.OrderFlags = 0x20000;
+    o.TrailAmt = 0.25;
+    o.TrailInc = 0.05;
+    o.TriggerPrice = 12.34;
+    const std::string price = tvl::monitor::OrderCellText(row, 9, cells);
+    EXPECT_NE(price.find("12.34"), std::string::npos) << price;
+    EXPECT_EQ(price.find("Inc"), std::string::npos) << price;
 }
