@@ -758,13 +758,16 @@ int CDeskStageView::CancelSelected()
             ++failed;
             continue;
         }
-        // Found again by its order: a box of the gate may have moved or removed rows.
+        // Found again by its order: a box of the gate may have moved or removed rows. A cancel
+        // handed to the gate is not counted here: the gate reports its own refusals.
         const COrderUpdateItem* o = LiveAt(RowOfKey(key));
         COrderMsg cancel;
-        const bool sent = o && BuildCancel(*o, cancel) && s.SendOrder && s.SendOrder(cancel, &m_frame);
+        const bool handed = o && BuildCancel(*o, cancel) && s.SendOrder;
+        if (handed)
+            s.SendOrder(cancel, &m_frame);
         if (!alive)
             return failed;
-        if (!sent)
+        if (!handed)
             ++failed;
     }
     RestripeRows();
@@ -803,7 +806,8 @@ int CDeskStageView::CancelByClass(unsigned command)
     for (int row = 0; row < static_cast<int>(m_rows.size()); ++row)
         if (!m_pGrid->isRowHidden(row) && m_rows[row].Live)
             shown.push_back(row);
-    int sent = 0, failed = 0;
+    // The class cancel reports nothing of its own: the gate says why it refused a cancel.
+    int sent = 0;
     for (const Row& key : KeysOf(shown)) {
         const COrderUpdateItem* o = LiveAt(RowOfKey(key));
         if (!o || o->LvsQty < 1 || !InCancelClass(command, *o, batch))
@@ -814,14 +818,8 @@ int CDeskStageView::CancelByClass(unsigned command)
         const bool ok = BuildCancel(*o, cancel) && s.SendOrder && s.SendOrder(cancel, &m_frame);
         if (!alive)
             return sent;
-        ++(ok ? sent : failed);
-    }
-    // A cancel the gate refused is reported, as the cancel of selected rows reports it.
-    if (failed > 0 && s.Warn && s.Text) {
-        std::string t = s.Text(4743);
-        if (const auto at = t.find("%d"); at != std::string::npos)
-            t.replace(at, 2, std::to_string(failed));
-        s.Warn(t, 4991);
+        if (ok)
+            ++sent;
     }
     return sent;
 }

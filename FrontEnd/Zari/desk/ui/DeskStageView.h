@@ -67,7 +67,7 @@ public:
     // A staged row leaves the stage only when the gate sent its order. The number not sent.
     int SendSelected();
     int CancelSelected();
-    // The cancels sent for the working live orders of a class; the rows not cancelled are reported.
+    // The cancels the gate sent for the working live orders of a class; nothing is reported.
     int CancelByClass(unsigned command);
     int DeleteSelectedStageOrders();
 

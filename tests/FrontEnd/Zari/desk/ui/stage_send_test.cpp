@@ -318,3 +318,42 @@ TEST(DeskStageCancel, AStagedRowInTheCancelledSelectionIsReportedAsNotCancelled)
     EXPECT_EQ(cancelled, (std::vector<int>{11}));
     EXPECT_EQ(warned, (std::vector<std::string>{"1 not cancelled"}));
 }
+
+// Cancels the gate refuses are the gate's to report: neither the selection's cancel nor a class
+// cancel tells of them again.
+TEST(DeskStageCancel, CancelsTheGateRefusesAreNotReportedAgain)
+{
+    tvltest::TempWorkDir dir;
+    COrderUpdateItem live;
+    live.RecordId = 11;
+    live.Instrument = 'E';
+    live.Sym = "CSCO";
+    live.Side = 'B';
+    live.Qty = live.LvsQty = 100;
+    live.Acct = "ACC1";
+    live.Dest = "NYSE";
+    live.OrderFlags = 0x1000000;
+    auto s = std::make_shared<CDeskServices>();
+    s->FilterHost = std::make_shared<tvltest::FakeCacheHost>();
+    s->Text = [](unsigned id) { return "#" + std::to_string(id); };
+    s->SettingsFile = (dir.path() / "settings.ini").string();
+    s->Orders = [&] { return std::vector<const COrderUpdateItem*>{&live}; };
+    s->FindOrder = [&](int rid, char) { return rid == live.RecordId ? &live : nullptr; };
+    s->Ask = [](const std::string&, unsigned, bool) { return true; };
+    std::vector<std::string> warned;
+    s->Warn = [&](const std::string& text, unsigned) { warned.push_back(text); };
+    int handed = 0;
+    s->SendOrder = [&](COrderMsg&, CBaseFrame*) {
+        ++handed;
+        return false;   // the gate refuses (and has said so)
+    };
+
+    CDeskFrame desk(s, 1);
+    desk.StageView()->Reload();
+    ASSERT_EQ(desk.StageView()->Grid()->rowCount(), 1);
+    desk.StageView()->Grid()->selectAll();
+    EXPECT_EQ(desk.StageView()->CancelSelected(), 0);
+    desk.StageView()->CancelByClass(33096);
+    EXPECT_EQ(handed, 2);
+    EXPECT_TRUE(warned.empty()) << warned.front();
+}
