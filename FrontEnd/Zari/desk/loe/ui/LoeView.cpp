@@ -405,6 +405,10 @@ void CLoeView::ApplyColumns(const CLoeColumns& cols)
         }
         const int at = m_grid->InsertColumn(header, format);
         m_grid->SetColumnWidth(at, c.Width);
+        // The headings stand out from the rows in the window's own font, bold.
+        QFont bold = font();
+        bold.setBold(true);
+        m_grid->SetItemFont(0, at, &bold);
     }
     m_grid->SetRowHeight(0, static_cast<int>(m_grid->GetDefCellHeight() * 1.44));
     Refresh();

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,23 @@ TEST(LoeEntryBar, AChangeReachesTheSelectedSymbolsOnlyAndEveryRowWithoutASelecti
     QTest::mouseClick(FindCtrlAs<QPushButton>(&frame, 1127), Qt::LeftButton);
     qty->setText("500");
     EXPECT_EQ(Quantities(v), (std::vector<std::string>{"500", "500", "500"}));
+}
+
+// The headings are bold, also after a column has been moved.
+TEST(LoeEntryBar, TheHeadingsAreBold)
+{
+    tvltest::TempWorkDir dir;
+    CLoeFrame frame(Services(), 0, "SELL", {});
+    CLoeView* v = frame.View();
+    auto cols = v->GetColumns();
+    std::swap(cols[0], cols[3]);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int c = 0; c < 4; ++c) {
+            const QFont* f = v->Grid()->GetItemFont(0, c);
+            EXPECT_TRUE(f && f->bold()) << "heading " << c << " pass " << pass;
+        }
+        v->ApplyColumns(cols);
+    }
 }
 
 TEST(LoeEntryBar, EachButtonShowsTheTipOfItsOwnRole)
