@@ -30,8 +30,11 @@ std::unique_ptr<CDeskStageOrder> MakeStagedOrder(const COrderUpdateItem& c, int 
         s->SetField(68, c.Dest);
     if (c.OrderFlags)
         s->SetField(323, std::to_string(c.OrderFlags & ~0x400));
+    // The brokers are the client's: the piece shows them in its cells and sends them.
+    s->SetField(122, c.ExecBroker);
     s->SetField(339, c.CommName);
     s->SetField(377, batchId);
+    s->SetField(444, c.LocateBroker);
     s->SetField(568, locateTime);
     return s;
 }

@@ -628,18 +628,18 @@ void CDeskStageView::OnCellChanged(QTableWidgetItem* item)
         UpdateTotals();
 }
 
-bool CDeskStageView::SendRow(int row)
+CDeskStageView::RowSend CDeskStageView::SendRow(int row)
 {
     CDeskServices& s = m_frame.Services();
     if (CDeskStageOrder* st = StagedAt(row)) {
         COrderMsg order;
-        if (!BuildStagedOrder(*st, order, s.ApplyPriceType))
-            return false;
-        return s.SendOrder && s.SendOrder(order, &m_frame);
+        if (!BuildStagedOrder(*st, order, s.ApplyPriceType) || !s.SendOrder)
+            return RowSend::NotSent;
+        return s.SendOrder(order, &m_frame) ? RowSend::Sent : RowSend::GateRefused;
     }
     const COrderUpdateItem* o = LiveAt(row);
     if (!o)
-        return false;
+        return RowSend::NotSent;
     std::map<int, std::string> cells;
     for (int id = 1; id < kStageColumns; ++id)
         if (m_pGrid->item(row, id))
@@ -649,17 +649,18 @@ bool CDeskStageView::SendRow(int row)
     // A quantity at or below what is already executed is refused: it would leave negative leaves.
     const ReplaceError e = BuildReplace(*o, cells, may, s.LocateOption, Context(), replace);
     if (e != ReplaceError::None && e != ReplaceError::Incomplete)
-        return false;
+        return RowSend::NotSent;
     if (s.ApplyPriceType)
         s.ApplyPriceType(replace, cells[4], cells[7], std::atof(cells[8].c_str()));
-    if (!IsOrderComplete(replace))
-        return false;
+    if (!IsOrderComplete(replace) || !s.SendOrder)
+        return RowSend::NotSent;
     const int rid = o->RecordId;
-    if (!s.SendOrder || !s.SendOrder(replace, &m_frame))
-        return false;
+    // A refused replace keeps the typed cells, so the trader can mend them and send again.
+    if (!s.SendOrder(replace, &m_frame))
+        return RowSend::GateRefused;
     if (const int at = RowOfLive(rid); at >= 0)
         m_rows[at].Edits.clear();
-    return true;
+    return RowSend::Sent;
 }
 
 int CDeskStageView::SendSelected()
@@ -697,12 +698,13 @@ int CDeskStageView::SendSelected()
         const int row = RowOfKey(key);
         if (!StagedAt(row) && !LiveAt(row))
             continue;
-        const bool sent = SendRow(row);
-        if (sent && !key.Live && removeStaged)
+        const RowSend sent = SendRow(row);
+        if (sent == RowSend::Sent && !key.Live && removeStaged)
             removeStaged(key.StageId);
         if (!alive)
             return failures;
-        if (!sent)
+        // A row handed to the gate is not a failure here: the gate reports its own refusals.
+        if (sent == RowSend::NotSent)
             ++failures;
     }
     m_bSending = false;
@@ -751,15 +753,21 @@ int CDeskStageView::CancelSelected()
     }
     int failed = 0;
     for (const Row& key : keys) {
-        if (!key.Live)
+        // A selected staged row has no order to cancel: it counts as not cancelled.
+        if (!key.Live) {
+            ++failed;
             continue;
-        // Found again by its order: a box of the gate may have moved or removed rows.
+        }
+        // Found again by its order: a box of the gate may have moved or removed rows. A cancel
+        // handed to the gate is not counted here: the gate reports its own refusals.
         const COrderUpdateItem* o = LiveAt(RowOfKey(key));
         COrderMsg cancel;
-        const bool sent = o && BuildCancel(*o, cancel) && s.SendOrder && s.SendOrder(cancel, &m_frame);
+        const bool handed = o && BuildCancel(*o, cancel) && s.SendOrder;
+        if (handed)
+            s.SendOrder(cancel, &m_frame);
         if (!alive)
             return failed;
-        if (!sent)
+        if (!handed)
             ++failed;
     }
     RestripeRows();
@@ -798,7 +806,8 @@ int CDeskStageView::CancelByClass(unsigned command)
     for (int row = 0; row < static_cast<int>(m_rows.size()); ++row)
         if (!m_pGrid->isRowHidden(row) && m_rows[row].Live)
             shown.push_back(row);
-    int sent = 0, failed = 0;
+    // The class cancel reports nothing of its own: the gate says why it refused a cancel.
+    int sent = 0;
     for (const Row& key : KeysOf(shown)) {
         const COrderUpdateItem* o = LiveAt(RowOfKey(key));
         if (!o || o->LvsQty < 1 || !InCancelClass(command, *o, batch))
@@ -809,14 +818,8 @@ int CDeskStageView::CancelByClass(unsigned command)
         const bool ok = BuildCancel(*o, cancel) && s.SendOrder && s.SendOrder(cancel, &m_frame);
         if (!alive)
             return sent;
-        ++(ok ? sent : failed);
-    }
-    // A cancel the gate refused is reported, as the cancel of selected rows reports it.
-    if (failed > 0 && s.Warn && s.Text) {
-        std::string t = s.Text(4743);
-        if (const auto at = t.find("%d"); at != std::string::npos)
-            t.replace(at, 2, std::to_string(failed));
-        s.Warn(t, 4991);
+        if (ok)
+            ++sent;
     }
     return sent;
 }

@@ -67,7 +67,7 @@ public:
     // A staged row leaves the stage only when the gate sent its order. The number not sent.
     int SendSelected();
     int CancelSelected();
-    // The cancels sent for the working live orders of a class; the rows not cancelled are reported.
+    // The cancels the gate sent for the working live orders of a class; nothing is reported.
     int CancelByClass(unsigned command);
     int DeleteSelectedStageOrders();
 
@@ -117,7 +117,9 @@ private:
     void ShowRowMenu(const QPoint& global);
     std::vector<int> SelectedRows() const;   // shown selected data rows, from the last up
     std::string FocusedBatch() const;
-    bool SendRow(int row);
+    // NotSent: the row's own checks refused it; GateRefused: handed to the gate, which said no.
+    enum class RowSend { NotSent, GateRefused, Sent };
+    RowSend SendRow(int row);
 
     CDeskFrame& m_frame;
     QTableWidget* m_pGrid = nullptr;

@@ -681,8 +681,17 @@ void CSingleMonitorFrame::AddFrameItems(QMenu& menu) {
     add(32804, "Menu Bar", true, !menuBar()->isHidden());
 }
 
+void CSingleMonitorFrame::ReadSharedNumberSettings() {
+    if (args_.shell == nullptr)
+        return;
+    MonitorOptions& o = model_.Options();
+    o.AvgPricePrec = std::atoi(args_.shell->GlobalSetting("General", "AvgPricePrec", "4").c_str());
+    o.Decimals = std::atoi(args_.shell->GlobalSetting("Zari", "Decimals", "1").c_str()) != 0;
+}
+
 void CSingleMonitorFrame::ApplySettings() {
     MonitorOptions& o = model_.Options();
+    ReadSharedNumberSettings();
     o.LiveSort = settings_.LiveSort;
     o.AbbrevSide = settings_.AbbrevSide;
     live_->Visibility.Equity = settings_.Equity;
@@ -1118,6 +1127,7 @@ void CSingleMonitorFrame::OnBlink() {
 }
 
 void CSingleMonitorFrame::OnSettingsChanged(int, int) {
+    ReadSharedNumberSettings();
     model_.FillList();
     RefreshNow();
 }

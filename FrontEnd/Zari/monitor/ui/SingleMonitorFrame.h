@@ -190,6 +190,9 @@ private:
 
     void BuildUi();
     void ApplySettings();
+    // The station's shared number settings the cells follow: the average price's decimals and
+    // whether money shows its cents; read again whenever the shared settings change.
+    void ReadSharedNumberSettings();
     void HandleTradeUpdate(CBaseMsg* msg, void* item);
     void InstrumentBoxClicked();
     void CollectHeader();

@@ -450,7 +450,9 @@ std::vector<std::string> CShellMonitorData::CommissionNames() const
 
 namespace {
 
-// The monitor's texts, with a trade's commission as the cache tells it from the account's rates.
+// The monitor's texts as every window shows them: the side, instrument, settlement and algorithm
+// words of the application, a trade's commission as the cache tells it from the
+// account's rates, and an order's money in its contract's size and the account's currency.
 class CCacheMonitorTexts final : public tvl::monitor::CMonitorTextSource {
 public:
     explicit CCacheMonitorTexts(CGlobal& g) : m_Global(g) {}
@@ -458,6 +460,40 @@ public:
     {
         CBaseCache* cache = m_Global.ClientCache();
         return cache ? cache->RowCommissionText(&trade) : CMonitorTextSource::TradeCommissionText(trade);
+    }
+    std::string SideText(char side, bool abbrev) const override { return m_Global.OrderSideText(side, abbrev); }
+    std::string TradeSideText(char side, bool abbrev) const override { return m_Global.TradeSideText(side, abbrev); }
+    std::string InstrumentText(char cls) const override { return m_Global.InstrumentCodeToString(cls); }
+    // With the trailing stop's trigger once the server has set it.
+    std::string OrderPriceText(const COrderUpdateItem& o, bool) const override
+    {
+        return CGlobalTexts::OrderItemPriceText(o, 1);
+    }
+    std::string SettleText(const COrderUpdateItem& o) const override
+    {
+        if (o.SettlementDate.size() == 1)
+            return CGlobalTexts::SettlementCodeToText(o.SettlementDate[0]);
+        return CMonitorTextSource::SettleText(o);
+    }
+    std::string AlgoParamValueText(const std::string& value, const std::string& strategy,
+                                   const std::string& dest) const override
+    {
+        return CGlobalTexts::AlgoParamValueText(value, strategy, dest);
+    }
+    std::string BlockCodeText(char mode) const override
+    {
+        return mode == 0 ? std::string() : CGlobalTexts::BlockCodeToString(mode);
+    }
+    std::string AlgoStyleText(char scaling) const override { return CGlobalTexts::AlgoStyleText(scaling); }
+    double ContractMultiplier(const std::string& sym, char cls) const override
+    {
+        return m_Global.GetMultiplier(sym, std::string(1, cls));
+    }
+    double CurrencyRate(const std::string& currency, const std::string& acct) const override
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        const CAcctItem* account = cache ? cache->IsKnownAccount(acct) : nullptr;
+        return account ? m_Global.GetConversionRate(std::string(), account, nullptr, nullptr, nullptr, currency) : 1.0;
     }
 
 private:

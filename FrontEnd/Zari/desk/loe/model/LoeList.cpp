@@ -82,7 +82,7 @@ std::vector<int> CLoeList::ChosenRows() const
     for (int i = 0; i < static_cast<int>(m_rows.size()); ++i)
         if (m_rows[static_cast<std::size_t>(i)].Selected)
             chosen.push_back(i);
-    if (chosen.empty())
+    if (chosen.empty() && !m_anySelected)
         for (int i = 0; i < static_cast<int>(m_rows.size()); ++i)
             chosen.push_back(i);
     return chosen;
@@ -90,6 +90,7 @@ std::vector<int> CLoeList::ChosenRows() const
 
 void CLoeList::ClearSelection()
 {
+    m_anySelected = false;
     for (CLoeRow& r : m_rows)
         r.Selected = false;
 }

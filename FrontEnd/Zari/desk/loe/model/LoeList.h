@@ -35,6 +35,7 @@ public:
     std::string m_sideText;   // the side as last read from the side box
     std::string m_keptSide;   // the side and symbols the window was opened with
     std::vector<std::string> m_keptSymbols;
+    bool m_anySelected = false;   // some cell of the grid is selected (a symbol cell or another)
 
     std::vector<CLoeRow>& Rows() { return m_rows; }
     const std::vector<CLoeRow>& Rows() const { return m_rows; }
@@ -50,6 +51,7 @@ public:
     void RowToStagedOrder(const CLoeRow& row, CStagedOrder& o) const;
 
     // The rows the entry bar acts on: the selected ones, or all when none is selected.
+    // A selection of other cells only chooses no row: the bar never reaches rows the trader did not pick.
     std::vector<int> ChosenRows() const;
     void ClearSelection();
 

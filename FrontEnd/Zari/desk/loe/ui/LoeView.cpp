@@ -148,7 +148,8 @@ void CLoeView::BuildControls()
         auto* b = new QPushButton(QString::fromUtf8(label), this);
         SetCtrlId(b, id);
         b->setCheckable(checkable);
-        b->setToolTip(text(tip));
+        if (tip)
+            b->setToolTip(text(tip));
         b->setFocusPolicy(Qt::StrongFocus);
         // A ticked switch (live prices, Keep) stands out from the plain buttons.
         if (checkable)
@@ -156,13 +157,13 @@ void CLoeView::BuildControls()
         buttons->addWidget(b);
         return b;
     };
-    m_send = button(1002, 5056, "", false);
+    // The send button shows its side and needs no tip; the two switches start unticked.
+    m_send = button(1002, 0, "", false);
     m_reload = button(1168, 5057, "\u21BB", false);
     m_clear = button(1127, 5058, "\u2715", false);
-    m_live = button(1618, 5061, "Live", true);
+    m_live = button(1618, 5062, "Live", true);
     m_keep = button(1615, 5060, "Keep", true);
-    m_cancel = button(1170, 5057, "Cxl", false);
-    m_cancel->setToolTip(text(5057));
+    m_cancel = button(1170, 5056, "Cxl", false);
 
     FillDestinations();
     FillAccounts();
@@ -404,6 +405,10 @@ void CLoeView::ApplyColumns(const CLoeColumns& cols)
         }
         const int at = m_grid->InsertColumn(header, format);
         m_grid->SetColumnWidth(at, c.Width);
+        // The headings stand out from the rows in the window's own font, bold.
+        QFont bold = font();
+        bold.setBold(true);
+        m_grid->SetItemFont(0, at, &bold);
     }
     m_grid->SetRowHeight(0, static_cast<int>(m_grid->GetDefCellHeight() * 1.44));
     Refresh();
@@ -451,6 +456,7 @@ void CLoeView::ReadSelection()
 {
     const int cs = ColumnIndexOf(kColSymbol), cc = ColumnIndexOf(kColCheck);
     auto& rows = m_list.Rows();
+    m_list.m_anySelected = m_grid->GetSelectedCount() > 0;
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         const int g = i + 1;
         if (g >= m_grid->GetRowCount())

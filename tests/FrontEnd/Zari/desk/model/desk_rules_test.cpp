@@ -180,12 +180,17 @@ TEST(DeskRequests, QuickFillRefusals)
 TEST(DeskStaging, StagedFromAClientOrder)
 {
     auto c = DeskOrderOf(12, "HARBOR", 1000);
+    c->ExecBroker = "GSCO";
+    c->LocateBroker = "LBRK";
     auto s = MakeStagedOrder(*c, 334, "boss_ALICE-1_1228_1", "093100", true);
     EXPECT_EQ(s->Reference, "12");
     EXPECT_EQ(s->Qty, 334);
     EXPECT_EQ(s->Field(68), nullptr);   // routed to the desk: the trader chooses where it goes
     EXPECT_EQ(*s->Field(377), "boss_ALICE-1_1228_1");
     EXPECT_EQ(*s->Field(54), "ALICE-1");
+    ASSERT_TRUE(s->Field(122) && s->Field(444)) << "the client's brokers were not kept";
+    EXPECT_EQ(*s->Field(122), "GSCO");
+    EXPECT_EQ(*s->Field(444), "LBRK");
     c->Dest = "NSDQ";
     EXPECT_EQ(*MakeStagedOrder(*c, 10, "b", "093100", false)->Field(68), "NSDQ");
 }

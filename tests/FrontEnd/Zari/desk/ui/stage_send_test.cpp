@@ -209,3 +209,151 @@ TEST(DeskStageCancel, TheClassCancelsQuestionNamesTheClassInItsTitle)
     EXPECT_EQ(captions, (std::vector<std::string>{"Cancel buy orders"}));
     EXPECT_EQ(cancelled, (std::vector<int>{11}));
 }
+
+// Only the rows the stage's own checks refuse are reported as not sent: a staged piece or a live
+// replace handed to the gate and refused there is the gate's to report, and the piece stays staged.
+TEST(DeskStageSend, RowsTheGateRefusesAreNotReportedAgainAsNotSent)
+{
+    tvltest::TempWorkDir dir;
+    std::vector<std::unique_ptr<CDeskStageOrder>> staged;
+    staged.push_back(Piece(1, "IBM"));
+    staged.push_back(Piece(2, "MSFT"));
+    staged.back()->SetField(54, "");   // no account: refused before the gate
+    COrderUpdateItem live;
+    live.RecordId = 11;
+    live.Instrument = 'E';
+    live.Sym = "CSCO";
+    live.Side = 'B';
+    live.Qty = live.LvsQty = 100;
+    live.Acct = "ACC1";
+    live.Dest = "NYSE";
+    live.Tif = '0';
+    live.PriceType = 5;
+    live.LmtPrice = 10;
+    live.OrderFlags = 0x1000000;
+    auto s = std::make_shared<CDeskServices>();
+    s->FilterHost = std::make_shared<tvltest::FakeCacheHost>();
+    s->Text = [](unsigned id) { return id == 4985 ? std::string("%d not sent") : "#" + std::to_string(id); };
+    s->SettingsFile = (dir.path() / "settings.ini").string();
+    s->StagedOrders = [&] {
+        std::vector<CDeskStageOrder*> out;
+        for (const auto& o : staged)
+            out.push_back(o.get());
+        return out;
+    };
+    s->RemoveStaged = [&](int id) {
+        staged.erase(std::remove_if(staged.begin(), staged.end(), [id](const auto& o) { return o->StageId == id; }),
+                     staged.end());
+    };
+    s->Orders = [&] { return std::vector<const COrderUpdateItem*>{&live}; };
+    s->FindOrder = [&](int rid, char) { return rid == live.RecordId ? &live : nullptr; };
+    s->MayChangeOrders = [] { return true; };
+    s->Ask = [](const std::string&, unsigned, bool) { return true; };
+    std::vector<std::string> warned;
+    s->Warn = [&](const std::string& text, unsigned) { warned.push_back(text); };
+    std::vector<std::string> handed;
+    s->SendOrder = [&](COrderMsg& o, CBaseFrame*) {
+        handed.push_back(o.Sym);
+        return false;   // the gate refuses every order (and has said so)
+    };
+
+    CDeskFrame desk(s, 1);
+    desk.StageView()->Reload();
+    ASSERT_EQ(desk.StageView()->Grid()->rowCount(), 3);
+    desk.StageView()->Grid()->selectAll();
+    EXPECT_EQ(desk.StageView()->SendSelected(), 1);
+    std::sort(handed.begin(), handed.end());
+    EXPECT_EQ(handed, (std::vector<std::string>{"CSCO", "IBM"}));
+    EXPECT_EQ(warned, (std::vector<std::string>{"1 not sent"}));
+    EXPECT_EQ(staged.size(), 2u) << "a piece the gate refused left the stage";
+}
+
+// Cancelling the selection cancels its working live orders; a staged row selected with them has no
+// order to cancel and is reported as not cancelled.
+TEST(DeskStageCancel, AStagedRowInTheCancelledSelectionIsReportedAsNotCancelled)
+{
+    tvltest::TempWorkDir dir;
+    std::vector<std::unique_ptr<CDeskStageOrder>> staged;
+    staged.push_back(Piece(1, "IBM"));
+    COrderUpdateItem live;
+    live.RecordId = 11;
+    live.Instrument = 'E';
+    live.Sym = "CSCO";
+    live.Side = 'B';
+    live.Qty = live.LvsQty = 100;
+    live.Acct = "ACC1";
+    live.Dest = "NYSE";
+    live.OrderFlags = 0x1000000;
+    auto s = std::make_shared<CDeskServices>();
+    s->FilterHost = std::make_shared<tvltest::FakeCacheHost>();
+    s->Text = [](unsigned id) { return id == 4743 ? std::string("%d not cancelled") : "#" + std::to_string(id); };
+    s->SettingsFile = (dir.path() / "settings.ini").string();
+    s->StagedOrders = [&] {
+        std::vector<CDeskStageOrder*> out;
+        for (const auto& o : staged)
+            out.push_back(o.get());
+        return out;
+    };
+    s->Orders = [&] { return std::vector<const COrderUpdateItem*>{&live}; };
+    s->FindOrder = [&](int rid, char) { return rid == live.RecordId ? &live : nullptr; };
+    std::vector<std::string> asked;
+    s->Ask = [&](const std::string& text, unsigned, bool) {
+        asked.push_back(text);
+        return true;
+    };
+    std::vector<std::string> warned;
+    s->Warn = [&](const std::string& text, unsigned) { warned.push_back(text); };
+    std::vector<int> cancelled;
+    s->SendOrder = [&](COrderMsg& o, CBaseFrame*) {
+        cancelled.push_back(o.RecordId);
+        return true;
+    };
+
+    CDeskFrame desk(s, 1);
+    desk.StageView()->Reload();
+    ASSERT_EQ(desk.StageView()->Grid()->rowCount(), 2);
+    desk.StageView()->Grid()->selectAll();
+    EXPECT_EQ(desk.StageView()->CancelSelected(), 1);
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(cancelled, (std::vector<int>{11}));
+    EXPECT_EQ(warned, (std::vector<std::string>{"1 not cancelled"}));
+}
+
+// Cancels the gate refuses are the gate's to report: neither the selection's cancel nor a class
+// cancel tells of them again.
+TEST(DeskStageCancel, CancelsTheGateRefusesAreNotReportedAgain)
+{
+    tvltest::TempWorkDir dir;
+    COrderUpdateItem live;
+    live.RecordId = 11;
+    live.Instrument = 'E';
+    live.Sym = "CSCO";
+    live.Side = 'B';
+    live.Qty = live.LvsQty = 100;
+    live.Acct = "ACC1";
+    live.Dest = "NYSE";
+    live.OrderFlags = 0x1000000;
+    auto s = std::make_shared<CDeskServices>();
+    s->FilterHost = std::make_shared<tvltest::FakeCacheHost>();
+    s->Text = [](unsigned id) { return "#" + std::to_string(id); };
+    s->SettingsFile = (dir.path() / "settings.ini").string();
+    s->Orders = [&] { return std::vector<const COrderUpdateItem*>{&live}; };
+    s->FindOrder = [&](int rid, char) { return rid == live.RecordId ? &live : nullptr; };
+    s->Ask = [](const std::string&, unsigned, bool) { return true; };
+    std::vector<std::string> warned;
+    s->Warn = [&](const std::string& text, unsigned) { warned.push_back(text); };
+    int handed = 0;
+    s->SendOrder = [&](COrderMsg&, CBaseFrame*) {
+        ++handed;
+        return false;   // the gate refuses (and has said so)
+    };
+
+    CDeskFrame desk(s, 1);
+    desk.StageView()->Reload();
+    ASSERT_EQ(desk.StageView()->Grid()->rowCount(), 1);
+    desk.StageView()->Grid()->selectAll();
+    EXPECT_EQ(desk.StageView()->CancelSelected(), 0);
+    desk.StageView()->CancelByClass(33096);
+    EXPECT_EQ(handed, 2);
+    EXPECT_TRUE(warned.empty()) << warned.front();
+}

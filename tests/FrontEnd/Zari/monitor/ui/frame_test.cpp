@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 
 #include "FrontEnd/Zari/monitor/MonitorShell.h"
@@ -95,6 +96,11 @@ struct RecordingShell : IMonitorShell {
     void Beep() override { ++beeps; }
     void PlaySound(const std::string& f) override { sounds.push_back(f); }
     void ShowTradePopup(const std::string& text, char) override { popups.push_back(text); }
+    std::map<std::string, std::string> settings;  // shared settings by key
+    std::string GlobalSetting(const std::string&, const std::string& key, const std::string& def) const override {
+        const auto it = settings.find(key);
+        return it != settings.end() ? it->second : def;
+    }
 };
 
 std::time_t Today10() {
@@ -193,6 +199,25 @@ TEST_F(MonitorFrameTest, RegistersEveryAccountForTheMonitorTypes) {
     EXPECT_EQ(frame->GetWindowKind(), 156);
     EXPECT_EQ(shell.types, (std::vector<int>{63, 143, 19, 20, 144, 145, 130, 131, 146, 147}));
     EXPECT_EQ(shell.keys, (std::vector<std::string>{"ACC1", "ACC2"}));
+}
+
+// The average price shows the station's decimals for it and money its cents only while the shared
+// switch is on; both follow a change of the shared settings.
+TEST_F(MonitorFrameTest, TheAveragePriceAndMoneyCellsFollowTheSharedNumberSettings) {
+    COrderUpdateMsg m = Order(1, "IBM", 'B', 100, 50);
+    m.AvgExecPrice = 10.123456;
+    m.Real = 1234.5;
+    PushOrder(m);
+    auto* row = frame->Model().OrderRows.Find("1");
+    ASSERT_TRUE(row != nullptr && *row != nullptr);
+    auto cell = [&](int id) { return OrderCellText(**row, id, frame->Model().Cells()); };
+    EXPECT_EQ(cell(19), "10.1235");
+    const std::string withCents = cell(219);
+    EXPECT_NE(withCents.find(".50"), std::string::npos) << withCents;
+    shell.settings = {{"AvgPricePrec", "2"}, {"Decimals", "0"}};
+    frame->OnSettingsChanged(0, 0);
+    EXPECT_EQ(cell(19), "10.12");
+    EXPECT_EQ(cell(219).find('.'), std::string::npos) << cell(219);
 }
 
 TEST_F(MonitorFrameTest, OrdersAppearFillAndMoveBetweenTheLists) {

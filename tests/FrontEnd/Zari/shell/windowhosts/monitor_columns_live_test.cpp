@@ -4,10 +4,16 @@
 #include "FrontEnd/Zari/acctvalues/ui/AcctValuesFrame.h"
 #include "FrontEnd/Zari/alerts/tradesum/ui/TradeSumFrame.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/monitor/MonitorColumns.h"
+#include "FrontEnd/Zari/monitor/MonitorRows.h"
+#include "FrontEnd/Zari/monitor/MonitorTexts.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/monitor/ui/SingleMonitorFrame.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/session/SessionSteps.h"
+#include "platform/ui/ResourceText.h"
+#include "utility/enums/PriceTypes.h"
 #include "tests/support/Screenshot.h"
 
 #include <QAbstractItemModel>
@@ -15,6 +21,8 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 using tvltest::PumpLive;
@@ -122,4 +130,45 @@ TEST_F(MonitorColumns, AccountValuesColumnsShowTheirHeadingsAndTexts)
     tvltest::SaveScreenshot(values, "account_values_columns_fit");
     for (const QTableWidget* list : lists)
         EXPECT_GE(ExpectListColumnsFit(list), 3);
+}
+
+// The monitor's cells take the application's words and sizes: an abbreviated short side, an
+// order's class and one-letter settlement, and a futures order's money in contracts.
+TEST_F(MonitorColumns, CellsTakeTheApplicationsWordsAndAFuturesOrdersMoneyItsContractSize)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32779));
+    auto* monitor = tvltest::OpenFrameOf<tvl::monitor::CSingleMonitorFrame>(global);
+    ASSERT_NE(monitor, nullptr) << "the monitor did not open";
+    auto quote = std::make_unique<CQuoteInfo>();
+    quote->Sym = "ESH7";
+    quote->ContractMultiplier = 50;
+    global.ClientCache()->m_mapQuotes.Set("ESH7", std::move(quote));
+
+    tvl::monitor::CellContext cells = monitor->Model().Cells();
+    cells.abbrevSide = true;
+    COrderUpdateItem o;
+    o.Sym = "ESH7";
+    o.Instrument = 'F';
+    o.Side = 'T';
+    o.SettlementDate = "2";
+    o.Acct = "DEMO-MARGIN";
+    o.Real = 1234.5;
+    CTmOrderRow row;
+    row.Item = &o;
+    EXPECT_EQ(tvl::monitor::OrderCellText(row, 5, cells), ::LoadResString(3754));
+    o.Side = 'E';
+    EXPECT_EQ(tvl::monitor::OrderCellText(row, 5, cells), ::LoadResString(3800));
+    EXPECT_FALSE(::LoadResString(3800).empty()) << "the abbreviated exempt short has no text";
+    EXPECT_EQ(tvl::monitor::OrderCellText(row, 227, cells), ::LoadResString(3081));
+    EXPECT_EQ(tvl::monitor::OrderCellText(row, 228, cells), "T+1");
+    EXPECT_EQ(tvl::monitor::OrderCellText(row, 219, cells), cells.texts.CurrencyText(1234.5 * 50, cells.decimals));
+    // A trailing stop whose trigger the server has set shows the trigger, not its amounts.
+    o.PriceType = static_cast<int>(PriceTypes::Mkt);
+    o.OrderFlags = 0x20000;
+    o.TrailAmt = 0.25;
+    o.TrailInc = 0.05;
+    o.TriggerPrice = 12.34;
+    const std::string price = tvl::monitor::OrderCellText(row, 9, cells);
+    EXPECT_NE(price.find("12.34"), std::string::npos) << price;
+    EXPECT_EQ(price.find("Inc"), std::string::npos) << price;
 }
