@@ -49,13 +49,20 @@ void TickColours(char dir, const CSwSettings& s, SwColours& c)
 
 bool NoTrade(const CSwRow& r) { return r.Quote && r.Quote->LastPrice <= 0; }
 
+// A last price not yet of today: the stock watch asks for a trade, the top ten for an open price.
+bool NotYetTraded(const CSwRow& r, const CSwSettings& s)
+{
+    return r.Quote && (s.TopTenCells ? r.Quote->OpenPrice <= 0 : r.Quote->LastPrice <= 0);
+}
+
+// The direction a whole-row mark follows. `invert` (the colours, not the frames) also takes the
+// rule of a row not yet traded: no direction, and the text's blue inverted.
 char BasedOnDir(const CSwRow& r, const CSwSettings& s, bool* invert)
 {
     switch (s.BasedOn) {
     case 2:
-        if (r.Quote && r.Quote->LastPrice <= 0) {
-            if (invert)
-                *invert = true;
+        if (invert && NotYetTraded(r, s)) {
+            *invert = true;
             return 0;
         }
         if (s.FiniteHilite && r.Marks[CSwRow::kLast] <= 0)
@@ -240,6 +247,45 @@ SwColours SwCellColours(const CSwRow& r, int column, std::uint32_t rowBack, cons
         SwRowMarkColours(r, s, c);
         return c;
     }
+    // The change columns and the signed values take their colours whatever else is marked.
+    switch (column) {
+    case 2:
+    case 3:
+        c.Text = r.ChangeDir == 'D' ? s.NegColor : r.ChangeDir == 'U' ? s.PosColor : c.Text;
+        return c;
+    case 20:
+    case 21:
+        c.Text = r.OpenChangeDir == 'D' ? s.NegColor : r.OpenChangeDir == 'U' ? s.PosColor : c.Text;
+        return c;
+    default: break;
+    }
+    if (!s.TopTenCells) {
+        switch (column) {
+        case 17:
+            if (r.Mdx)
+                Signed(r.Mdx->Imbalance(), s, c, true);
+            return c;
+        case 26:
+            if (r.Position)
+                Signed(r.Position->Position, s, c, true);
+            return c;
+        case 48: case 49: case 56:
+            if (r.Position)
+                Signed(column == 48 ? r.Position->DeltaDollars : column == 49 ? r.Position->PositionValue
+                                                                              : r.Position->DeltaExposure,
+                       s, c, true);
+            return c;
+        case 27: case 28: case 29: case 30:
+            if (r.Position)
+                Signed(column == 27 ? r.Position->OpenProfit : column == 28 ? r.Position->TotalProfit
+                                   : column == 29 ? r.Position->DayProfit : r.Position->AvgCost,
+                       s, c, false);
+            return c;
+        case 54: Signed(r.Quote ? r.Quote->Gap : 0, s, c, false); return c;
+        case 55: Signed(r.Quote ? r.Quote->GapPct : 0, s, c, false); return c;
+        default: break;
+        }
+    }
     if (s.HiliteType != 3)
         return c;
     const bool finite = s.FiniteHilite;
@@ -252,22 +298,17 @@ SwColours SwCellColours(const CSwRow& r, int column, std::uint32_t rowBack, cons
         if (r.SpreadRow)
             break;
         if (!s.HiliteLast || (finite && r.Marks[CSwRow::kLast] <= 0)) {
-            if (NoTrade(r))
+            if (NotYetTraded(r, s))
                 c.Text = SwInvertBlue(c.Text);
         } else
             TickColours(r.Quote->LastTick, s, c);
         break;
     case 17:
     case 18:
-        if (!s.TopTenCells) {
-            if (column == 17 && r.Mdx) // the stock watch's imbalance
-                Signed(r.Mdx->Imbalance(), s, c, true);
-            break;
-        }
-        if (r.SpreadRow)
+        if (!s.TopTenCells || r.SpreadRow)
             break;
         if (!s.HiliteLast || (finite && r.Marks[CSwRow::kLast] <= 0)) {
-            if (column == 17 && NoTrade(r))
+            if (column == 17 && NotYetTraded(r, s))
                 c.Text = SwInvertBlue(c.Text);
         } else
             TickColours(column == 17 ? r.Quote->LastTick : r.PrevLastTick, s, c);
@@ -297,25 +338,6 @@ SwColours SwCellColours(const CSwRow& r, int column, std::uint32_t rowBack, cons
             c = high ? SwColours{kBlack, kGreen} : SwColours{kWhite, kRed};
         break;
     }
-    case 2:
-    case 3:
-        c.Text = r.ChangeDir == 'D' ? s.NegColor : r.ChangeDir == 'U' ? s.PosColor : c.Text;
-        break;
-    case 20:
-    case 21:
-        c.Text = r.OpenChangeDir == 'D' ? s.NegColor : r.OpenChangeDir == 'U' ? s.PosColor : c.Text;
-        break;
-    case 26:
-        if (r.Position)
-            Signed(r.Position->Position, s, c, true);
-        break;
-    case 27: case 28: case 29:
-        if (r.Position)
-            Signed(column == 27 ? r.Position->OpenProfit : column == 28 ? r.Position->TotalProfit : r.Position->DayProfit,
-                   s, c, false);
-        break;
-    case 54: Signed(r.Quote ? r.Quote->Gap : 0, s, c, false); break;
-    case 55: Signed(r.Quote ? r.Quote->GapPct : 0, s, c, false); break;
     default: break;
     }
     return c;
