@@ -241,7 +241,7 @@ QImage CStockWatchView::PaintRow(int row) const
             p.drawText(QRect(x0, 0, x + w - x0, m_nRowHeight), Qt::AlignVCenter | Qt::AlignLeft, both);
         } else if (id == 12 && w >= 14) {
             int icons[7];
-            const int n = SwAlertIcons(*r, icons);
+            const int n = SwAlertIcons(*r, icons, m_S.TopTenCells);
             for (int i = 0, ix = x + 1; i < n && ix + 13 < x + w; ++i, ix += 14)
                 SwDrawIcon(p, QRect(ix, (m_nRowHeight - 13) / 2, 13, 13), icons[i]);
         }

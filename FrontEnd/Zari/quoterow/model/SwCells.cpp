@@ -390,7 +390,7 @@ int SwTickFrames(const CSwRow& r, const CSwSettings& s, SwFrame out[8])
     return n;
 }
 
-int SwAlertIcons(const CSwRow& r, int out[7])
+int SwAlertIcons(const CSwRow& r, int out[7], bool topTen)
 {
     int n = 0;
     if (!r.IsHilited())
@@ -411,8 +411,10 @@ int SwAlertIcons(const CSwRow& r, int out[7])
         out[n++] = 264;
     pick(r.BuySellInd, 271, 274, 263);
     pick(r.DayInd, 291, 292, 293);
-    pick(r.OpenSide, 591, 592, 593);
-    if (r.Quote && r.Quote->AltLastPrice > 0)
+    // The top ten draws no opening-imbalance side and no substitute-price mark.
+    if (!topTen)
+        pick(r.OpenSide, 591, 592, 593);
+    if (!topTen && r.Quote && r.Quote->AltLastPrice > 0)
         out[n++] = 268;
     else if (r.EventKind == 1)
         out[n++] = 266;

@@ -1,5 +1,5 @@
-// The quote lists' cell colours and frames as the stock watch and the top ten differ in them:
-// colours that hold whatever is marked, and the rule of a row not yet traded.
+// The quote lists' cell colours, frames and icons as the stock watch and the top ten differ in them:
+// colours that hold whatever is marked, the rule of a row not yet traded, and the top ten's icon set.
 #include "FrontEnd/Zari/quoterow/model/SwCells.h"
 
 #include "FrontEnd/Zari/cache/PositionItemEx.h"
@@ -88,6 +88,19 @@ TEST_F(SwCellsTest, ARowNotYetTradedByEachWindowsRule)
     ASSERT_EQ(SwTickFrames(r, s, frames), 1) << "the frame follows the tick";
     EXPECT_EQ(frames[0].Column, -1);
     EXPECT_EQ(frames[0].Colour, SwRgb(0, 255, 0));
+}
+
+TEST_F(SwCellsTest, TheTopTenDrawsNoOpeningSideAndNoSubstitutePriceMark)
+{
+    r.OpenSide = 1;
+    r.EventKind = 1;
+    r.News = true;
+    q.AltLastPrice = 100.5;
+    int icons[7];
+    const int sw = SwAlertIcons(r, icons);
+    EXPECT_EQ(std::vector<int>(icons, icons + sw), (std::vector<int>{275, 591, 268}));
+    const int tt = SwAlertIcons(r, icons, true);
+    EXPECT_EQ(std::vector<int>(icons, icons + tt), (std::vector<int>{275, 266}));
 }
 
 } // namespace
