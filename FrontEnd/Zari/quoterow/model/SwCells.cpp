@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/core/QuotePriceDecimals.h"
 #include "FrontEnd/Zari/quoterow/model/SwRow.h"
+#include "gui/format/DateFormat.h"
 #include "gui/format/NumberFormat.h"
 #include "platform/core/Format.h"
 
@@ -143,7 +144,13 @@ std::string SwCellText(const CSwRow& r, int column, const CSwSettings& s, const 
         }
         return r.Permitted2 ? Price(*q, bid ? q->BidPrice : q->AskPrice, s) : std::string();
     }
-    case 13: return r.Permitted ? q->UpdateTime : std::string();
+    case 13: {
+        if (!r.Permitted)
+            return {};
+        // The quote's "hhmmss" (or a full time stamp) as a time of day; any other text as it came.
+        const std::string t = ToTimeDisplayGui(q->UpdateTime);
+        return t.empty() ? q->UpdateTime : t;
+    }
     case 17: return r.Mdx && r.Mdx->Imbalance() ? FormatQty(std::abs(r.Mdx->Imbalance()), true, false) : std::string();
     case 19: return r.Permitted2 && q->Spread != 0 ? Price(*q, q->Spread, s) : std::string();
     case 22: return r.Mdx && r.Mdx->IndicatorHigh() ? Price(*q, r.Mdx->IndicatorHigh(), s) : std::string();
@@ -179,7 +186,13 @@ std::string SwCellText(const CSwRow& r, int column, const CSwSettings& s, const 
     }
     case 57: return r.Permitted ? q->Description : std::string();
     case 58: return r.Permitted2 && q->Mid > 0 ? Price(*q, q->Mid, s) : std::string();
-    case 59: return r.Permitted ? q->ExDivDate : std::string();
+    case 59: {
+        if (!r.Permitted)
+            return {};
+        // "YYYYMMDD..." in the application's date order; a shorter or other text as it came.
+        const std::string d = q->ExDivDate.size() >= 8 ? ToDateDisplayGui(q->ExDivDate.substr(0, 8)) : std::string();
+        return d.empty() ? q->ExDivDate : d;
+    }
     case 60: return r.Permitted && q->TradedValue > 0 ? FormatCurrency(q->TradedValue, false, false) : std::string();
     default: return {};
     }

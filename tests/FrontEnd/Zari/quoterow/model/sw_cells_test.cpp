@@ -1,10 +1,11 @@
-// The quote lists' cell colours, frames and icons as the stock watch and the top ten differ in them:
-// colours that hold whatever is marked, the rule of a row not yet traded, and the top ten's icon set.
+// The quote lists' cells as the stock watch and the top ten show them: colours that hold whatever is
+// marked, the rule of a row not yet traded, the top ten's icon set, and the time and date texts.
 #include "FrontEnd/Zari/quoterow/model/SwCells.h"
 
 #include "FrontEnd/Zari/cache/PositionItemEx.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/quoterow/model/SwRow.h"
+#include "gui/format/DateFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,23 @@ TEST_F(SwCellsTest, TheTopTenDrawsNoOpeningSideAndNoSubstitutePriceMark)
     EXPECT_EQ(std::vector<int>(icons, icons + sw), (std::vector<int>{275, 591, 268}));
     const int tt = SwAlertIcons(r, icons, true);
     EXPECT_EQ(std::vector<int>(icons, icons + tt), (std::vector<int>{275, 266}));
+}
+
+// The quote's time shows as a time of day and its date in the application's date order; texts of
+// another form are shown as they came.
+TEST_F(SwCellsTest, TimeAndDateCellsAreReformatted)
+{
+    q.UpdateTime = "093015";
+    q.ExDivDate = "20270115";
+    EXPECT_EQ(SwCellText(r, 13, s), "09:30:15");
+    EXPECT_EQ(SwCellText(r, 59, s), ToDateDisplayGui("20270115"));
+    EXPECT_NE(SwCellText(r, 59, s), "20270115");
+    q.UpdateTime = "9:30";
+    q.ExDivDate = "TBA";
+    EXPECT_EQ(SwCellText(r, 13, s), "9:30");
+    EXPECT_EQ(SwCellText(r, 59, s), "TBA");
+    r.Permitted = false;
+    EXPECT_EQ(SwCellText(r, 13, s), "");
 }
 
 } // namespace
