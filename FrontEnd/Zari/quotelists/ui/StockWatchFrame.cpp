@@ -1045,9 +1045,13 @@ void CStockWatchFrame::OpenSettings()
         return;
     general->Store(next);
     misc->Store(next);
-    if (general->ShareWithAll())
-        m_Settings.WriteShared(kSwDefIni, next, general->ChangedOnly());
     const bool precChanged = next.LocalPrec != m_Settings.LocalPrec;
+    // Shared first, while this window still holds its old values: every window (this one too)
+    // applies the shared section, then this one takes the sheet's values over it.
+    if (general->ShareWithAll()) {
+        m_Settings.WriteShared(kSwDefIni, next, general->ChangedOnly());
+        m_Services.BroadcastSharedProps();
+    }
     m_Settings = next;
     m_Settings.PosValueColor = SwRgb(88, 184, 254);
     if (precChanged) {
@@ -1065,8 +1069,6 @@ void CStockWatchFrame::OpenSettings()
             r->Marks[CSwRow::kAlert] = m_Settings.AlertDuration == 0 ? CSwRow::kAlertUntilCleared : m_Settings.AlertDuration;
     SaveViewSettings(false, false);
     SaveViewSettings(false, true);
-    if (general->ShareWithAll())
-        m_Services.BroadcastSharedProps();
 }
 
 // The normal place, also while maximised or minimised: a save then must not lose it.

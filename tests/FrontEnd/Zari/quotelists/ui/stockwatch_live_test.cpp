@@ -29,6 +29,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include "tests/support/TestOutput.h"
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -457,6 +458,37 @@ TEST_F(StockWatchLive, TheHeaderMovesTheWindowAndOpensItsWindowMenu)
     EXPECT_TRUE(titles.contains("Close Window")) << titles.join("|").toStdString();
     EXPECT_FALSE(tvltest::SaveScreenshot(menu, "stockwatch_live_header_menu").empty());
     menu->close();
+}
+
+// Applied to all windows, the properties reach every stock watch before the window that shares
+// them takes its own: that window keeps the load look of its positive values, as a reopened one.
+TEST_F(StockWatchLive, ApplyingToAllWindowsLeavesTheSharingWindowItsPositiveValueColour)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32781));
+    auto* sw = OpenFrameOf<CStockWatchFrame>(global);
+    ASSERT_NE(sw, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sw));
+    bool sheetDriven = false;
+    std::function<void()> drive = [&] {
+        auto* sheet = qobject_cast<tvl::quotelists::CSwSettingsSheet*>(QApplication::activeModalWidget());
+        if (!sheet) {
+            QTimer::singleShot(20, drive);
+            return;
+        }
+        sheetDriven = true;
+        for (QCheckBox* c : sheet->findChildren<QCheckBox*>())
+            if (GetCtrlId(c) == 1621)
+                c->setChecked(true);
+        for (QPushButton* b : sheet->findChildren<QPushButton*>())
+            if (GetCtrlId(b) == 1)
+                QTest::mouseClick(b, Qt::LeftButton);
+    };
+    QTimer::singleShot(0, drive);
+    ASSERT_TRUE(sw->RunCommand(CStockWatchFrame::ID_SETTINGS));
+    ASSERT_TRUE(sheetDriven);
+    EXPECT_FALSE(GetPrivateProfileString("StockWatch-Prop", "TextColor", "", ".\\$TvlDef.ini").empty())
+        << "the properties were not shared";
+    EXPECT_EQ(sw->Settings().PosValueColor, tvl::quotelists::SwRgb(88, 184, 254));
 }
 
 namespace {
