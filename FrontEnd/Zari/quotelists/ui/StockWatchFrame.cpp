@@ -109,6 +109,9 @@ CStockWatchFrame::CStockWatchFrame(const CStockWatchEnv& env, QWidget* parent)
     m_bSnapParent = m_Settings.SnapParent;
     m_nSnapGroup = m_Settings.SnapGroup;
     m_nSnapSide = m_Settings.SnapSide;
+    // A window saved on top comes back on top.
+    if (m_bTopmost)
+        SetTopmost();
 
     m_pView = new CStockWatchView(*m_pList, m_Settings, this);
     m_pView->SetClickDrag(m_Services.ClickDrag());

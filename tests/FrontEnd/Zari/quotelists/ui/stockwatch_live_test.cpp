@@ -9,6 +9,8 @@
 #include "FrontEnd/Zari/quotelists/SwListFile.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchFrame.h"
+#include "FrontEnd/Zari/shell/windowhosts/StockWatchHost.h"
+#include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "msg/orders/OrderUpdateItem.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchView.h"
 #include "FrontEnd/Zari/quoterow/ui/SwSettingsSheet.h"
@@ -489,6 +491,26 @@ TEST_F(StockWatchLive, ApplyingToAllWindowsLeavesTheSharingWindowItsPositiveValu
     EXPECT_FALSE(GetPrivateProfileString("StockWatch-Prop", "TextColor", "", ".\\$TvlDef.ini").empty())
         << "the properties were not shared";
     EXPECT_EQ(sw->Settings().PosValueColor, tvl::quotelists::SwRgb(88, 184, 254));
+}
+
+// A window brought back from its own section takes its frame keys: one saved on top is on top.
+TEST_F(StockWatchLive, AWindowSavedOnTopComesBackOnTop)
+{
+    const std::string file = global.Windows().Layouts().m_strSettingsFile;
+    WritePrivateProfileString("StockWatch-3", "Topmost", "1", file.c_str());
+    WritePrivateProfileString("StockWatch-3", "LinkGroup", "2", file.c_str());
+    tvl::windows::CWindowArgs args;
+    args.Kind = 104;
+    args.SectionNumber = 3;
+    args.Restore = true;
+    QPointer<CBaseFrame> sw = tvl::windowhosts::CreateLiveStockWatch(global, args);
+    ASSERT_NE(sw, nullptr);
+    sw->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sw));
+    EXPECT_TRUE(sw->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << "a saved topmost window is not on top";
+    EXPECT_EQ(sw->GetLinkGroup(), 2);
+    static_cast<CStockWatchFrame*>(sw.data())->CloseWindow();
+    PumpLive([&] { return sw.isNull(); }, 3000);
 }
 
 namespace {
