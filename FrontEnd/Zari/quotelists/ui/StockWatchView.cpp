@@ -191,6 +191,7 @@ QImage CStockWatchView::PaintRow(int row) const
     p.fillRect(2, 0, width - 2, m_nRowHeight, selected ? hl : Q(rowBack));
     if (!r)
         return img;
+    const SwCellFormat format = m_List.Host().CellFormat();
     const int dx = -horizontalScrollBar()->value();
     for (int v = 0; v < kSwColumns; ++v) {
         const int id = m_pHeader->logicalIndex(v);
@@ -205,7 +206,7 @@ QImage CStockWatchView::PaintRow(int row) const
         const SwColours c = SwCellColours(*r, id, rowBack, m_S);
         p.fillRect(cell, selected ? hl : Q(c.Back));
         p.setPen(selected ? hlText : Q(c.Text));
-        const QString text = QString::fromStdString(SwCellText(*r, id, m_S));
+        const QString text = QString::fromStdString(SwCellText(*r, id, m_S, format));
         const QRect tr = cell.adjusted(6, 0, -6, 0);
         Qt::Alignment align = Qt::AlignVCenter;
         const SwAlign a = SwCellAlign(id);
@@ -234,8 +235,8 @@ QImage CStockWatchView::PaintRow(int row) const
                     p.fillRect(seg.translated(0, h), Q(r->AskTicks[i]));
             }
         } else if (id == 6 && r->Permitted2 && !r->SpreadRow && r->Quote) {
-            const QString bid = QString::fromStdString(SwCellText(*r, 24, m_S));
-            const QString both = bid + "x" + QString::fromStdString(SwCellText(*r, 25, m_S));
+            const QString bid = QString::fromStdString(SwCellText(*r, 24, m_S, format));
+            const QString both = bid + "x" + QString::fromStdString(SwCellText(*r, 25, m_S, format));
             const int halfX = p.fontMetrics().horizontalAdvance("x") / 2;
             const int x0 = std::max(x, x + w / 2 - p.fontMetrics().horizontalAdvance(bid) - halfX);
             p.drawText(QRect(x0, 0, x + w - x0, m_nRowHeight), Qt::AlignVCenter | Qt::AlignLeft, both);
@@ -571,12 +572,18 @@ void CStockWatchView::keyPressEvent(QKeyEvent* e)
     QAbstractScrollArea::keyPressEvent(e);
 }
 
+std::string CStockWatchView::CellText(int row, int column) const
+{
+    const CSwRow* r = m_List.Row(row);
+    return r ? SwCellText(*r, column, m_S, m_List.Host().CellFormat()) : std::string();
+}
+
 void CStockWatchView::FitColumn(int logical)
 {
     int widest = 0;
     const QFontMetrics fm(font());
     for (int i = 0; i < m_List.Count(); ++i)
-        widest = std::max(widest, fm.horizontalAdvance(QString::fromStdString(SwCellText(*m_List.Row(i), logical, m_S))));
+        widest = std::max(widest, fm.horizontalAdvance(QString::fromStdString(CellText(i, logical))));
     m_pHeader->resizeSection(logical, widest + 12);
 }
 

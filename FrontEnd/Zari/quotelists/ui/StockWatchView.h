@@ -62,6 +62,8 @@ public:
     void CancelEdit();
     // A row painted into an image (the paint buffer), for the screen and for tests.
     QImage PaintRow(int row) const;
+    // A cell's text as painted, with the application's size and money formats.
+    std::string CellText(int row, int column) const;
     // The header and every row onto pages of the device (a printer or a PDF); the page count.
     int PrintTo(QPagedPaintDevice& device) const;
     // The window's print commands: with the print dialog (57607), straight to the default printer

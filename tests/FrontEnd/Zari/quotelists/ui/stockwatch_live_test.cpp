@@ -9,6 +9,8 @@
 #include "FrontEnd/Zari/quotelists/SwListFile.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchFrame.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "gui/format/NumberFormat.h"
 #include "FrontEnd/Zari/shell/windowhosts/StockWatchHost.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "msg/orders/OrderUpdateItem.h"
@@ -491,6 +493,27 @@ TEST_F(StockWatchLive, ApplyingToAllWindowsLeavesTheSharingWindowItsPositiveValu
     EXPECT_FALSE(GetPrivateProfileString("StockWatch-Prop", "TextColor", "", ".\\$TvlDef.ini").empty())
         << "the properties were not shared";
     EXPECT_EQ(sw->Settings().PosValueColor, tvl::quotelists::SwRgb(88, 184, 254));
+}
+
+// The size cells follow the application's [General] SizeHundreds: in lots of a hundred or in shares.
+TEST_F(StockWatchLive, SizesFollowTheApplicationsHundredsSetting)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32781));
+    auto* sw = OpenFrameOf<CStockWatchFrame>(global);
+    ASSERT_NE(sw, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sw));
+    CStockWatchView* v = sw->View();
+    v->setFocus();
+    QTest::keyClick(v, Qt::Key_Return);
+    TypeIntoEdit(v, "MSFT");
+    ASSERT_TRUE(PumpLive([&] { return AllQuoted(sw, 1); }, 15000)) << RowsState(sw);
+    ASSERT_TRUE(PumpLive([&] { return sw->List().Row(0)->Quote->BidSize >= 100; }, 15000));
+    for (bool hundreds : {false, true}) {
+        global.GlobalSettings()->SizeHundreds = hundreds;
+        const int bid = sw->List().Row(0)->Quote->BidSize; // the record as the cell reads it now
+        EXPECT_EQ(v->CellText(0, 24), ConvertSize(bid, hundreds, false)) << "hundreds " << hundreds;
+    }
+    answers.SetDefault(IDNO); // the typed list is not kept at the close
 }
 
 // A window brought back from its own section takes its frame keys: one saved on top is on top.
