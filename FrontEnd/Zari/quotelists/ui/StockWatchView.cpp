@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/quoterow/model/SwRow.h"
 #include "FrontEnd/Zari/quotelists/ui/SwIcons.h"
 #include "gui/controls/TextDrag.h"
+#include "gui/skin/Skin.h"
 
 #include <algorithm>
 #include <QApplication>
@@ -185,7 +186,9 @@ QImage CStockWatchView::PaintRow(int row) const
     // The selection shows only in the active window; RowHilite 1 keeps the row's colours and frames it.
     const bool chosen = m_bActive && m_Sel.Contains(row);
     const bool selected = chosen && m_nRowHilite == 0;
-    const QColor hl = palette().color(QPalette::Highlight), hlText = palette().color(QPalette::HighlightedText);
+    // The look's selection colours: the skin's (white on its selection blue), else the system's.
+    const QColor hl = SkinQColor(kColorHighlight);
+    const QColor hlText = IsSkinned() ? QColor(Qt::white) : palette().color(QPalette::HighlightedText);
     const std::uint32_t rowBack = row % 2 ? m_S.SecondColor : m_S.FirstColor;
     p.fillRect(0, 0, 2, m_nRowHeight, Q(m_S.FirstColor));
     p.fillRect(2, 0, width - 2, m_nRowHeight, selected ? hl : Q(rowBack));

@@ -189,7 +189,7 @@ TEST_F(TopTenLive, AChosenListRanksItsRowsFollowsReRankingsAndIsKept)
         << "a new window opens on the kept list";
 }
 
-// The selected row is filled in the selection colour while the window is the active one, also when
+// The selected row is filled in the look's selection colour while the window is the active one, also when
 // the stock watch's [General] RowHilite asks for a frame; in an inactive window it looks unselected.
 TEST_F(TopTenLive, TheSelectedRowIsFilledOnlyWhileTheWindowIsActive)
 {
@@ -206,7 +206,7 @@ TEST_F(TopTenLive, TheSelectedRowIsFilledOnlyWhileTheWindowIsActive)
         auto* v = tt->View();
         QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->RowRect(2).center());
         ASSERT_EQ(v->Selected(), 2);
-        const QColor highlight = v->palette().color(QPalette::Highlight);
+        const QColor highlight(0, 114, 198); // the skin's selection blue, as every list of the look
         const std::uint32_t first = tt->Settings().FirstColor;
         const QColor rowBack(int(first & 0xFF), int((first >> 8) & 0xFF), int((first >> 16) & 0xFF));
         EXPECT_EQ(QColor(v->PaintRow(2).pixel(20, v->RowHeight() / 2)), highlight) << "the active window's selected row";
