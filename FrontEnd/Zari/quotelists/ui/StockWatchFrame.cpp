@@ -134,8 +134,10 @@ CStockWatchFrame::CStockWatchFrame(const CStockWatchEnv& env, QWidget* parent)
     m_pView->OnInsertKey = [this] { RunCommand(ID_INSERT_BLANK); };
     m_pView->OnDeleteKey = [this] { RunCommand(ID_DELETE); };
     m_pView->OnHeaderClicked = [this](int column) {
-        if (m_pList->OnHeaderClick(column))
+        if (m_pList->OnHeaderClick(column)) {
+            UpdateSortMark();
             RowsMoved();
+        }
     };
     m_pView->OnRowDoubleClicked = [this](int row, int column) { OnDoubleClick(row, column); };
     m_pView->OnContextMenu = [this](const QPoint& global) {
@@ -519,6 +521,7 @@ void CStockWatchFrame::OnStockWatchPropsChanged()
     m_pList->RefreshRows();
     m_pView->ApplyFont();
     m_pView->BuildColumns();
+    UpdateSortMark();
     UpdateTimerFlags();
     SaveViewSettings(false, false);
 }
@@ -584,6 +587,11 @@ std::string CStockWatchFrame::LinkSymbol() const
 {
     const CSwRow* r = m_pList->Row(m_pView->Selected());
     return r && r->IsQuoteRow() ? r->Symbol : std::string();
+}
+
+void CStockWatchFrame::UpdateSortMark()
+{
+    m_pView->SetSortMarks(m_pList->SortColumn(), m_pList->SortAscending(), m_Settings.SortInterval != -1);
 }
 
 void CStockWatchFrame::UpdateTimerFlags()
@@ -1066,6 +1074,7 @@ void CStockWatchFrame::OpenSettings()
     m_pList->ResetHilites();
     m_pView->ApplyFont();
     m_pView->BuildColumns();
+    UpdateSortMark();
     UpdateTimerFlags();
     for (int i = 0; i < m_pList->Count(); ++i)
         if (CSwRow* r = m_pList->Row(i); r->Marks[CSwRow::kAlert] > 0)

@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/quoterow/model/SwCells.h"
 #include "FrontEnd/Zari/quoterow/model/SwRow.h"
 #include "FrontEnd/Zari/quotelists/ui/SwIcons.h"
+#include "gui/controls/HeaderCtrl.h"
 #include "gui/controls/TextDrag.h"
 #include "gui/skin/Skin.h"
 
@@ -40,7 +41,7 @@ CStockWatchView::CStockWatchView(CSwList& list, CSwSettings& settings, QWidget* 
 {
     setObjectName("StockWatchList");
     m_pHeaderModel = new QStandardItemModel(0, kSwColumns, this);
-    m_pHeader = new QHeaderView(Qt::Horizontal, this);
+    m_pHeader = new CTvlHeaderCtrl(this);
     m_pHeader->setModel(m_pHeaderModel);
     m_pHeader->setSectionsMovable(true);
     m_pHeader->setSectionsClickable(true);
@@ -75,6 +76,7 @@ void CStockWatchView::ApplyFont()
     f.setItalic(fs.Italic);
     setFont(f);
     m_pHeader->setFont(f);
+    m_pHeader->viewport()->setFont(f); // the headings are painted in the list's font
     m_nRowHeight = std::min(64, QFontMetrics(f).height() + 4);
     viewport()->update();
 }
@@ -86,6 +88,12 @@ void CStockWatchView::BuildColumns()
     for (int id = 0; id < kSwColumns; ++id)
         titles << (id < int(m_Titles.size()) ? QString::fromStdString(m_Titles[id]) : QString());
     m_pHeaderModel->setHorizontalHeaderLabels(titles);
+    // Each heading is aligned as its column's cells are.
+    for (int id = 0; id < kSwColumns; ++id) {
+        const SwAlign a = SwCellAlign(id);
+        const Qt::Alignment h = a == SwAlign::Centre ? Qt::AlignHCenter : a == SwAlign::Right ? Qt::AlignRight : Qt::AlignLeft;
+        m_pHeaderModel->setHeaderData(id, Qt::Horizontal, int(h | Qt::AlignVCenter), Qt::TextAlignmentRole);
+    }
     // Logical index = column id; the visual order follows the order array.
     for (int v = 0; v < kSwColumns; ++v) {
         const int id = m_S.Columns[v];
@@ -99,7 +107,7 @@ void CStockWatchView::BuildColumns()
         // A column at its default width is never narrower than its heading: the default was
         // measured for a smaller font than the list's, and "% Change" came out cut.
         if (w > 0 && w == CSwSettings::DefaultWidth(id))
-            w = std::max(w, m_pHeader->sectionSizeHint(id));
+            w = std::max(w, m_pHeader->fontMetrics().horizontalAdvance(titles[id]) + 14);
         if (w > 0)
             m_pHeader->resizeSection(id, w);
     }
@@ -122,6 +130,15 @@ void CStockWatchView::ReadColumnLayout()
     m_S.Columns = order;
     for (int id = 0; id < kSwDataColumns; ++id)
         m_S.ColWidths[id] = m_pHeader->isSectionHidden(id) ? 0 : m_pHeader->sectionSize(id);
+}
+
+void CStockWatchView::SetSortMarks(int column, bool ascending, bool autoSort)
+{
+    m_pHeader->ClearAutoSorts();
+    m_pHeader->SetSortCol(column);
+    m_pHeader->SetSortUp(ascending);
+    if (column >= 0)
+        m_pHeader->SetAutoSort(column, autoSort);
 }
 
 int CStockWatchView::ColumnX(int id) const

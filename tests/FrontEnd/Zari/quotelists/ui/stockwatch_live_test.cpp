@@ -9,6 +9,7 @@
 #include "FrontEnd/Zari/quotelists/SwListFile.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchFrame.h"
+#include "gui/controls/HeaderCtrl.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "gui/format/NumberFormat.h"
 #include "FrontEnd/Zari/shell/windowhosts/StockWatchHost.h"
@@ -514,6 +515,35 @@ TEST_F(StockWatchLive, SizesFollowTheApplicationsHundredsSetting)
         EXPECT_EQ(v->CellText(0, 24), ConvertSize(bid, hundreds, false)) << "hundreds " << hundreds;
     }
     answers.SetDefault(IDNO); // the typed list is not kept at the close
+}
+
+// The heading, aligned as the cells, shows the sort column and its direction, and marks it as
+// re-sorted automatically while a re-sort interval is set (here reached by shared properties).
+TEST_F(StockWatchLive, TheHeadingMarksTheSortColumnAndItsAutomaticReSort)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32781));
+    auto* sw = OpenFrameOf<CStockWatchFrame>(global);
+    ASSERT_NE(sw, nullptr);
+    sw->resize(720, 200);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sw));
+    CStockWatchView* v = sw->View();
+    CTvlHeaderCtrl* h = v->Header();
+    // Each heading is aligned as its column's cells: prices right, the sizes centred, the symbol left.
+    EXPECT_EQ(h->GetItemFormat(1), 2);
+    EXPECT_EQ(h->GetItemFormat(6), 1);
+    EXPECT_EQ(h->GetItemFormat(0), 0);
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(1) + 10, h->height() / 2));
+    EXPECT_EQ(h->GetSortCol(), 1);
+    EXPECT_TRUE(h->GetSortUp());
+    EXPECT_FALSE(h->GetAutoSort(1)) << "no re-sort interval";
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(1) + 10, h->height() / 2));
+    EXPECT_FALSE(h->GetSortUp()) << "a second click reverses the direction";
+    WritePrivateProfileString("StockWatch-Prop", nullptr, nullptr, ".\\$TvlDef.ini");
+    WritePrivateProfileString("StockWatch-Prop", "SortInterval", "2", ".\\$TvlDef.ini");
+    sw->OnStockWatchPropsChanged();
+    EXPECT_TRUE(h->GetAutoSort(1));
+    EXPECT_EQ(h->GetSortCol(), 1);
+    EXPECT_FALSE(tvltest::SaveScreenshot(sw, "stockwatch_sort_marks").empty());
 }
 
 // A window brought back from its own section takes its frame keys: one saved on top is on top.
