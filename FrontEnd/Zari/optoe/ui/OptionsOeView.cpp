@@ -735,6 +735,9 @@ void COptionsOeView::SetUnderlying(std::string symbol, bool force, bool broadcas
     ClearQuotePanels();
     ClearSeriesLists();
     ClearBookRows();
+    // The fields start empty for the new underlying; its quote brings the defaults back.
+    if (force || !m_Shell.Globals().SymAcctChg)
+        m_pOrders->ResetOrderFields(false);
     m_Frame.m_nPosition = 0;
     if (!symbol.empty())
         m_Frame.RequestUnderlyingQuote(symbol, true, requestFlag);
@@ -979,6 +982,7 @@ void COptionsOeView::OnQuoteReply(CQuoteRplyMsg& reply)
         if (root == first->Sym && (cls.size() <= 1)) {
             m_Frame.m_bUnderlyingQuote = true;
             m_Frame.RequestSeriesList(first->Sym, true);
+            m_pOrders->OnUnderlyingQuote();
             ShowUnderlyingQuote();
             ShowGreeks(false);
             // The status bar names the market the underlying is listed on.

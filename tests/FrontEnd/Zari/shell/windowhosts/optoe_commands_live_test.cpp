@@ -186,6 +186,64 @@ TEST_F(OoeCommandsLive, TheCommandsMenuSendsAndClearsAndANewUnderlyingResetsTheS
     EXPECT_FALSE(tvltest::SaveScreenshot(ooe, "optoe_commands_menu").empty());
 }
 
+// A new underlying empties the order fields and its quote brings the defaults back (destination,
+// time in force, account); with "SymAcctChg" the fields stay as typed, but a forced change still
+// empties them.
+TEST_F(OoeCommandsLive, ANewUnderlyingEmptiesTheOrderFieldsAndItsQuoteBringsTheDefaultsBack)
+{
+    std::string series;
+    COptionsOeFrame* ooe = OpenWithSeries(series);
+    ASSERT_NE(ooe, nullptr);
+    ASSERT_FALSE(series.empty()) << "no series";
+    COptionsOeOrderBar* bar = ooe->View()->OrderBar();
+    const QString dest = bar->Destination()->currentText(), tif = bar->Tif()->currentText(),
+                  acct = bar->Account()->currentText();
+    ASSERT_FALSE(dest.isEmpty() || tif.isEmpty() || acct.isEmpty()) << "no defaults on the first underlying";
+    ASSERT_GT(bar->Destination()->count(), 1);
+    ASSERT_GT(bar->Tif()->count(), 1);
+    const auto typeAway = [&] {
+        FillOrder(bar, 2710, "7", "0.10");
+        bar->Destination()->setCurrentIndex(bar->Destination()->currentIndex() == 0 ? 1 : 0);
+        bar->Tif()->setCurrentIndex(bar->Tif()->currentIndex() == 0 ? 1 : 0);
+    };
+    const auto enter = [&](const char* symbol) {
+        tvltest::TypeInto(ooe->View()->SymbolBox(), symbol);
+        QTest::keyClick(ooe->View()->SymbolBox()->lineEdit(), Qt::Key_Return);
+        // The quote names the underlying's listing market in the status bar's fourth pane.
+        return PumpLive([&] {
+            return ooe->View()->UnderlyingSymbol() == symbol &&
+                   !ooe->GetStatusBar()->GetPaneText(COptionsOeFrame::kFourthPane).isEmpty();
+        }, 5000);
+    };
+
+    typeAway();
+    ASSERT_TRUE(enter("MSFT")) << "the new underlying's quote did not come";
+    EXPECT_TRUE(bar->Side()->currentText().isEmpty()) << "the side stayed " << bar->Side()->currentText().toStdString();
+    EXPECT_EQ(bar->Quantity()->value(), 0);
+    EXPECT_TRUE(bar->Price()->currentText().isEmpty()) << bar->Price()->currentText().toStdString();
+    EXPECT_EQ(bar->Destination()->currentText(), dest);
+    EXPECT_EQ(bar->Tif()->currentText(), tif);
+    EXPECT_EQ(bar->Account()->currentText(), acct);
+
+    global.GlobalSettings()->OoeSymAcctChg = 1;
+    typeAway();
+    const QString keptDest = bar->Destination()->currentText(), keptTif = bar->Tif()->currentText();
+    ASSERT_TRUE(enter("IBM")) << "the underlying's quote did not come";
+    EXPECT_EQ(bar->Side()->currentText().toStdString(), LoadResString(2710));
+    EXPECT_EQ(bar->Quantity()->value(), 7);
+    EXPECT_EQ(bar->Price()->currentText(), "0.10");
+    EXPECT_EQ(bar->Destination()->currentText(), keptDest);
+    EXPECT_EQ(bar->Tif()->currentText(), keptTif);
+
+    // Clear with "ClearAction" 0 leaves the underlying by force.
+    global.GlobalSettings()->OoeClearAction = 0;
+    bar->ClearButton()->click();
+    EXPECT_TRUE(ooe->View()->UnderlyingSymbol().empty());
+    EXPECT_TRUE(bar->Side()->currentText().isEmpty()) << "the side stayed " << bar->Side()->currentText().toStdString();
+    EXPECT_EQ(bar->Quantity()->value(), 0);
+    EXPECT_TRUE(bar->Price()->currentText().isEmpty()) << bar->Price()->currentText().toStdString();
+}
+
 namespace ooecommandslive {
 
 // Special exchanges highlighted, the ask grid's columns 8 pixels wide and not sized by themselves.
