@@ -1070,6 +1070,11 @@ void COptionsOeView::OnBookReply(CBookRplyMsg& reply)
     RedrawGrids();
     if (!m_Frame.m_bSeriesRestore)
         ApplySeries();
+    // The group follows a series loaded by its book as one loaded by its quotes by exchange.
+    if (m_Frame.GetLinkGroup() > 0)
+        m_Shell.BroadcastLinkedSymbol(m_Frame, m_strUnderlying, m_Shell.JoinSymbol(m_Frame.m_strRequestedSeries, 'O'),
+                                      m_Frame.GetLinkGroup());
+    RecalcLayout();
 }
 
 void COptionsOeView::OnBookUpdate(const CBookUpdateMsg& u)
