@@ -248,8 +248,9 @@ int COrderSubmitter::Checks(COrderMsg& o, bool replace) {
         return -6;
     if (o.Dest.empty())
         return -7;
+    // The client's currency stays only with the station's permission; otherwise the destination's.
     if (o.Currency.empty() || !Perm(gate, 2, 15))
-        o.Currency = gate.GetSymbolCurrency(o.Sym, o.Instrument, gate.FindQuote(o.Sym, o.Instrument));
+        o.Currency = host_.DestCurrency(o.Dest, o.Instrument);
     if (SettingOn(gate, "OES-Misc", "SubPennyAdjust") && (o.Instrument == 'E' || o.Instrument == 'O'))
         COrderSender::RoundSubPennyPrices(o.LmtPrice, o.StpPrice);
     sender.m_bOrderValued = sender.ComputeApproxValue(o);
