@@ -396,6 +396,9 @@ int COrderSubmitter::SendAutomationOrder(COrderMsg& order, bool replace) {
     msg.OriginPid = gate.TraderId();
     msg.Source = 'X';
     host_.EnsureCancelRecord(msg.ClOrdId);
+    // Day orders of the station go on into the extended hours, as the order windows' do.
+    if (SettingOn(gate, "OES-Misc", "DayToExt"))
+        msg.OrderFlags |= 0x400000;
     if (gate.FindQuote(msg.Sym, msg.Instrument)) {
         tvl::ordersend::MdxFacts facts;
         if (gate.FindMdxInfo(msg.Sym + "_" + std::string(1, msg.ListingExch ? msg.ListingExch : 'N'), facts)) {

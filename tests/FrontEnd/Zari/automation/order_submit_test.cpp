@@ -203,6 +203,10 @@ TEST(AutomationOrderSubmit, OrdersToResultCodesAndTheWire) {
              f.host.gate.optionGrossPasses = false;
          },
          -20, {}},
+        {"day orders into the extended hours", [](Fixture& f) { f.host.gate.settings["OES-Misc/DayToExt"] = "1"; }, 0,
+         [](const tvltest::WrittenOrder& w) { EXPECT_TRUE(w.OrderFlags & 0x400000); }},
+        {"day orders kept to the day", [](Fixture&) {}, 0,
+         [](const tvltest::WrittenOrder& w) { EXPECT_FALSE(w.OrderFlags & 0x400000); }},
         // The currency is the destination's unless the station lets the client's stand.
         {"currency from the destination", [](Fixture& f) { f.props.Order().Dest = "TSXD"; }, 0,
          [](const tvltest::WrittenOrder& w) { EXPECT_EQ(w.Currency, "CAD"); }},
