@@ -45,6 +45,7 @@ COptionsOeOrderBar::COptionsOeOrderBar(QWidget* parent) : CClipBar(parent)
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(1);
     auto* main = new QWidget(this);
+    m_pLines[0] = main;
     rows->addWidget(main);
     m_pLayout = new QHBoxLayout(main);
     m_pLayout->setContentsMargins(2, 1, 2, 1);
@@ -104,6 +105,7 @@ COptionsOeOrderBar::COptionsOeOrderBar(QWidget* parent) : CClipBar(parent)
     m_pLayout->addWidget(m_pSide);
     m_pLayout->addWidget(m_pClear);
     auto* second = new QWidget(this);
+    m_pLines[1] = second;
     rows->addWidget(second);
     auto* line2 = new QHBoxLayout(second);
     line2->setContentsMargins(2, 1, 2, 1);
@@ -269,5 +271,11 @@ void COptionsOeOrderBar::SelectDefaultPriceType(int code)
 }
 
 void COptionsOeOrderBar::SetPriceText(const std::string& text) { m_pPrice->setEditText(QString::fromStdString(text)); }
+
+void COptionsOeOrderBar::ShowOrderLines(bool shown)
+{
+    for (QWidget* line : m_pLines)
+        line->setVisible(shown);
+}
 
 } // namespace tvl::optoe

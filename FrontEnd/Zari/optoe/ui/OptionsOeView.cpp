@@ -643,7 +643,9 @@ void COptionsOeView::RecalcLayout()
     m_pOrderBar->DeskRow()->setVisible(b[8]);
     m_pSeriesBar->setVisible(b[0]);
     m_pUnderPanel->setVisible(b[1]);
-    m_pOrderBar->setVisible(b[2]);
+    // The extra fields and the desk-order list stack below the order lines as bars of their own.
+    m_pOrderBar->ShowOrderLines(b[2]);
+    m_pOrderBar->setVisible(b[2] || b[3] || b[8]);
     m_pSideGrids->setVisible(b[4] && !m_Frame.m_bBookPerExchange);
     m_pExchGrid->setVisible(b[4] && m_Frame.m_bBookPerExchange);
     m_pOptionPanel->setVisible(b[7]);

@@ -678,6 +678,12 @@ TEST_F(OptionsOeLive, TheMouseMenusGreeksDialogAndDropsReachTheWindow)
         }
     ASSERT_TRUE(clicked) << "no extra order fields entry in the window's menus";
     EXPECT_TRUE(view->OrderBar()->ExtraRow()->isVisible());
+    // The order bar switched off leaves the extra fields shown, as a bar of their own.
+    ASSERT_TRUE(ooe->RunCommand(COptionsOeFrame::ID_ORDER_BAR));
+    EXPECT_FALSE(view->OrderBar()->BuyButton()->isVisible()) << "the order bar is still shown";
+    EXPECT_TRUE(view->OrderBar()->ExtraRow()->isVisible()) << "the extra fields went with the order bar";
+    ASSERT_TRUE(ooe->RunCommand(COptionsOeFrame::ID_ORDER_BAR));
+    EXPECT_TRUE(view->OrderBar()->BuyButton()->isVisible());
 
     // The greeks bar dialog from the commands menu: theoretical value added at the end.
     bool driven = false;
