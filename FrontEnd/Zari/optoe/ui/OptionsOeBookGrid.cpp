@@ -177,6 +177,13 @@ std::vector<int> COptionsOeBookGrid::Widths(bool force) const
     const QFontMetrics fm(font());
     const int pad = 2 * fm.horizontalAdvance("  ");
     std::vector<int> w(m_Columns.size(), 0);
+    // Without autosizing the columns keep the widths they were given until the trader sizes them.
+    if (!m_Look.AutosizeCols && !force) {
+        for (std::size_t i = 0; i < m_Columns.size(); ++i)
+            if (m_Columns[i].Width > 0 && (m_Kind == GridKind::Exchange || m_Columns[i].Id != 4))
+                w[i] = m_Columns[i].Width;
+        return w;
+    }
     if (m_Kind == GridKind::Exchange) {
         // The exchange grid shares its width among its shown columns; the exchange column takes
         // what the division leaves over.

@@ -323,8 +323,11 @@ TEST_F(OoeContextMenuLive, TheContextMenuMarksTheClickedExchangeAndSizesTheColum
         EXPECT_FALSE(view->Book().Find(id)->Special);
     }
 
-    // The columns entry: every shown column but the last takes its widest text.
+    // Not sized by themselves, the columns keep their saved widths, the last one as well.
     const auto narrow = asks->ColumnWidths();
+    for (std::size_t i = 0; i < narrow.size(); ++i)
+        EXPECT_TRUE(narrow[i] == 0 || narrow[i] == 8) << "column " << i << " is " << narrow[i] << " wide";
+    // The columns entry: every shown column but the last takes its widest text.
     ASSERT_TRUE(openMenu());
     QAction* size = ActionOf(ooe->ContextMenu(), COptionsOeFrame::ID_SIZE_COLUMNS);
     ASSERT_TRUE(size != nullptr && size->isEnabled());
