@@ -64,6 +64,9 @@ public:
     QComboBox* DeskOrders() const { return m_pDesk; }
     // The Buy or Sell button drawn as the chosen side (blue or red, white text), or neither.
     void ShowHighlight(bool buy, bool sell);
+    // The side box in the side's colours: blue for a buy, red for a sell (white text), else the
+    // skin's own.
+    void ApplySideColours();
     // With "SellOnLeft" the two side buttons change places.
     void SetSellOnLeft(bool on);
     void SetAccounts(const std::vector<std::string>& accounts, const std::string& preferred);

@@ -378,6 +378,7 @@ void COptionsOeOrders::SetSide(const std::string& side)
     if (bar->Side()->currentIndex() != at) {
         const QSignalBlocker quiet(bar->Side());
         bar->Side()->setCurrentIndex(at);
+        bar->ApplySideColours();
     }
     if (m_Shell.Globals().ButtonHilite != 3)
         return;

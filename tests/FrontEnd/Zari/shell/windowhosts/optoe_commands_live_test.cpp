@@ -29,6 +29,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QHelpEvent>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -242,6 +243,39 @@ TEST_F(OoeCommandsLive, ANewUnderlyingEmptiesTheOrderFieldsAndItsQuoteBringsTheD
     EXPECT_TRUE(bar->Side()->currentText().isEmpty()) << "the side stayed " << bar->Side()->currentText().toStdString();
     EXPECT_EQ(bar->Quantity()->value(), 0);
     EXPECT_TRUE(bar->Price()->currentText().isEmpty()) << bar->Price()->currentText().toStdString();
+}
+
+// The side box shows the side it holds: blue for a buy, red for a sell, the skin's own colours
+// without a side (the clear button empties it).
+TEST_F(OoeCommandsLive, TheSideBoxTakesTheColoursOfItsSide)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33169));
+    auto* ooe = tvltest::OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr);
+    ooe->resize(640, 480);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ooe));
+    COptionsOeOrderBar* bar = ooe->View()->OrderBar();
+    QComboBox* side = bar->Side();
+    const auto face = [side] { return side->grab().toImage().pixelColor(4, side->height() / 2); };
+    const auto choose = [&](int text) {
+        side->setFocus();
+        QTest::keyClick(side, Qt::Key_Home);
+        for (int i = 0; i < side->count() && side->currentText().toStdString() != LoadResString(static_cast<unsigned>(text)); ++i)
+            QTest::keyClick(side, Qt::Key_Down);
+        return side->currentText().toStdString() == LoadResString(static_cast<unsigned>(text));
+    };
+    ASSERT_TRUE(choose(2709));
+    QColor c = face();
+    EXPECT_TRUE(c.blue() > 200 && c.red() < 60 && c.green() < 60) << "a buy shows " << c.name().toStdString();
+    ASSERT_TRUE(choose(2710));
+    c = face();
+    EXPECT_TRUE(c.red() > 200 && c.blue() < 60 && c.green() < 60) << "a sell shows " << c.name().toStdString();
+    bar->ClearButton()->click();
+    ASSERT_TRUE(side->currentText().isEmpty());
+    c = face();
+    EXPECT_FALSE((c.red() > 200 || c.blue() > 200) && c.green() < 60) << "no side shows " << c.name().toStdString();
+    ooe->close();
+    QTest::qWait(200);
 }
 
 namespace ooecommandslive {
