@@ -308,7 +308,7 @@ TEST_F(OoeContextMenuLive, TheContextMenuMarksTheClickedExchangeAndSizesTheColum
         << "the ask grid shows no row";
     const std::string maker = view->Book().Find(asks->DisplayRows()[0])->Maker;
     ASSERT_FALSE(maker.empty());
-    const int header = view->Settings().ShowHeader ? asks->RowHeight() : 0;
+    const int header = asks->HeaderHeight();
     const QPoint row0(10, asks->RowHeight() / 2 + header);
     // The book re-sorts as quotes arrive, so the maker's row is found again before each click and
     // each check; the window itself keeps the clicked row by its id.

@@ -592,7 +592,7 @@ TEST_F(OptionsOeSendLive, AnOptionOrderGoesByEnterAndByAHotkeyButtonAndTheButton
         return ownRow >= 0;
     }, 3000)) << "the resting buy has no row in the bid grid";
     const int h = view->BidGrid()->RowHeight();
-    const int top = view->Settings().ShowHeader ? h : 0;
+    const int top = view->BidGrid()->HeaderHeight();
     QTest::mouseClick(view->BidGrid(), Qt::LeftButton, {}, QPoint(4, top + ownRow * h + h / 2));
     EXPECT_TRUE(PumpLive([&] {
         const COrderUpdateItem* o = global.ClientCache()->FindOrderByRecordId(restingId);
