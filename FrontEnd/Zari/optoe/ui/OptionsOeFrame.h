@@ -119,6 +119,9 @@ public:
     QWidget* ReturnFocus() const { return m_pReturnFocus; }
     void ForgetReturnFocus() { m_pReturnFocus = nullptr; }
 
+    // What the opener handed over (symbol, side, price, account, quantity).
+    const OptionsOeOpening& Opening() const { return m_Opening; }
+
     // The series state the view reads and writes.
     std::string m_strUnderlyingRoot;
     std::string m_strRequestedSeries;

@@ -378,6 +378,7 @@ void COptionsOeOrders::SetSide(const std::string& side)
     if (bar->Side()->currentIndex() != at) {
         const QSignalBlocker quiet(bar->Side());
         bar->Side()->setCurrentIndex(at);
+        bar->ApplySideColours();
     }
     if (m_Shell.Globals().ButtonHilite != 3)
         return;
@@ -401,19 +402,30 @@ void COptionsOeOrders::ResetOrderFields(bool full)
     if (!full)
         return;
     SetSide("");
-    if (m_Frame.m_bDefaultsAllowed) {
-        const OoeGlobals g = m_Shell.Globals();
-        const std::string dest = DefaultDestination();
-        SelectText(1162, dest);
-        // The destination's time in force only while the trader's list offers it.
-        bar->Tif()->setCurrentIndex(bar->Tif()->findText(Q(DefaultTif(dest))));
-        ApplyDestinationCurrency(dest);
-        SelectText(1160, DefaultAccount(dest));
-        bar->Covered()->setChecked(g.Covered == Text(4604));
-        if (g.PrefillOpenClose)
-            SelectText(1720, OpenCloseForSide("", m_Frame.m_nPosition, Rules().Text));
-    }
+    ApplyDestination("");
     m_View.ApplyDefaultPrice();
+}
+
+void COptionsOeOrders::ApplyDestination(std::string dest)
+{
+    if (!m_Frame.m_bDefaultsAllowed)
+        return;
+    COptionsOeOrderBar* bar = m_View.OrderBar();
+    const OoeGlobals g = m_Shell.Globals();
+    if (dest.empty())
+        dest = DefaultDestination();
+    SelectText(1162, dest);
+    // The destination's time in force only while the trader's list offers it.
+    bar->Tif()->setCurrentIndex(bar->Tif()->findText(Q(DefaultTif(dest))));
+    ApplyDestinationCurrency(dest);
+    // The account the window was opened with stays over the default.
+    const std::string& opened = m_Frame.Opening().Account;
+    SelectText(1160, m_Frame.m_bPrefilled && !opened.empty() ? opened : DefaultAccount(dest));
+    bar->Covered()->setChecked(g.Covered == Text(4604));
+    if (g.PrefillOpenClose)
+        SelectText(1720, OpenCloseForSide("", m_Frame.m_nPosition, Rules().Text));
+    else
+        bar->OpenClose()->setCurrentIndex(-1);
 }
 
 void COptionsOeOrders::RefillLists()
@@ -715,6 +727,26 @@ void COptionsOeOrders::OnSeriesFirstQuote()
     const std::string root = RootOf(m_DeskOrder->Symbol);
     if (root == m_Frame.m_strRequestedSeries || root == m_Frame.m_strCurrentSeries)
         LoadDeskFields();
+}
+
+void COptionsOeOrders::OnUnderlyingQuote()
+{
+    // A hotkey waiting for its series fills the fields itself.
+    if (m_Hotkeys.FillPending() || m_Hotkeys.SendPending())
+        return;
+    if (m_DeskOrder) {
+        // A desk order moving the window to its series fills the fields at that series' quote.
+        if (!m_bDeskFieldsPending && m_Frame.m_bDefaultsAllowed)
+            LoadDeskFields();
+        return;
+    }
+    if (m_Shell.Globals().SymAcctChg) {
+        m_Frame.m_nPosition =
+            m_Shell.PositionQty(m_Frame.m_strCurrentSeries, S(m_View.OrderBar()->Account()->currentText()));
+        m_Frame.ShowPosition();
+        return;
+    }
+    ApplyDestination("");
 }
 
 void COptionsOeOrders::LoadDeskFields()

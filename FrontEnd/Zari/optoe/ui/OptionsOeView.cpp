@@ -643,7 +643,9 @@ void COptionsOeView::RecalcLayout()
     m_pOrderBar->DeskRow()->setVisible(b[8]);
     m_pSeriesBar->setVisible(b[0]);
     m_pUnderPanel->setVisible(b[1]);
-    m_pOrderBar->setVisible(b[2]);
+    // The extra fields and the desk-order list stack below the order lines as bars of their own.
+    m_pOrderBar->ShowOrderLines(b[2]);
+    m_pOrderBar->setVisible(b[2] || b[3] || b[8]);
     m_pSideGrids->setVisible(b[4] && !m_Frame.m_bBookPerExchange);
     m_pExchGrid->setVisible(b[4] && m_Frame.m_bBookPerExchange);
     m_pOptionPanel->setVisible(b[7]);
@@ -735,6 +737,9 @@ void COptionsOeView::SetUnderlying(std::string symbol, bool force, bool broadcas
     ClearQuotePanels();
     ClearSeriesLists();
     ClearBookRows();
+    // The fields start empty for the new underlying; its quote brings the defaults back.
+    if (force || !m_Shell.Globals().SymAcctChg)
+        m_pOrders->ResetOrderFields(false);
     m_Frame.m_nPosition = 0;
     if (!symbol.empty())
         m_Frame.RequestUnderlyingQuote(symbol, true, requestFlag);
@@ -979,6 +984,7 @@ void COptionsOeView::OnQuoteReply(CQuoteRplyMsg& reply)
         if (root == first->Sym && (cls.size() <= 1)) {
             m_Frame.m_bUnderlyingQuote = true;
             m_Frame.RequestSeriesList(first->Sym, true);
+            m_pOrders->OnUnderlyingQuote();
             ShowUnderlyingQuote();
             ShowGreeks(false);
             // The status bar names the market the underlying is listed on.
@@ -1066,6 +1072,11 @@ void COptionsOeView::OnBookReply(CBookRplyMsg& reply)
     RedrawGrids();
     if (!m_Frame.m_bSeriesRestore)
         ApplySeries();
+    // The group follows a series loaded by its book as one loaded by its quotes by exchange.
+    if (m_Frame.GetLinkGroup() > 0)
+        m_Shell.BroadcastLinkedSymbol(m_Frame, m_strUnderlying, m_Shell.JoinSymbol(m_Frame.m_strRequestedSeries, 'O'),
+                                      m_Frame.GetLinkGroup());
+    RecalcLayout();
 }
 
 void COptionsOeView::OnBookUpdate(const CBookUpdateMsg& u)

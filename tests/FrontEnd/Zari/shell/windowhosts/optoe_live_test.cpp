@@ -592,7 +592,7 @@ TEST_F(OptionsOeSendLive, AnOptionOrderGoesByEnterAndByAHotkeyButtonAndTheButton
         return ownRow >= 0;
     }, 3000)) << "the resting buy has no row in the bid grid";
     const int h = view->BidGrid()->RowHeight();
-    const int top = view->Settings().ShowHeader ? h : 0;
+    const int top = view->BidGrid()->HeaderHeight();
     QTest::mouseClick(view->BidGrid(), Qt::LeftButton, {}, QPoint(4, top + ownRow * h + h / 2));
     EXPECT_TRUE(PumpLive([&] {
         const COrderUpdateItem* o = global.ClientCache()->FindOrderByRecordId(restingId);
@@ -678,6 +678,12 @@ TEST_F(OptionsOeLive, TheMouseMenusGreeksDialogAndDropsReachTheWindow)
         }
     ASSERT_TRUE(clicked) << "no extra order fields entry in the window's menus";
     EXPECT_TRUE(view->OrderBar()->ExtraRow()->isVisible());
+    // The order bar switched off leaves the extra fields shown, as a bar of their own.
+    ASSERT_TRUE(ooe->RunCommand(COptionsOeFrame::ID_ORDER_BAR));
+    EXPECT_FALSE(view->OrderBar()->BuyButton()->isVisible()) << "the order bar is still shown";
+    EXPECT_TRUE(view->OrderBar()->ExtraRow()->isVisible()) << "the extra fields went with the order bar";
+    ASSERT_TRUE(ooe->RunCommand(COptionsOeFrame::ID_ORDER_BAR));
+    EXPECT_TRUE(view->OrderBar()->BuyButton()->isVisible());
 
     // The greeks bar dialog from the commands menu: theoretical value added at the end.
     bool driven = false;
