@@ -114,7 +114,7 @@ void CAoeOrderList::Fill(CAoeChildRow& r, const COrderUpdateItem& o) const
     r.StatusColour = m_ctx.StatusColour ? m_ctx.StatusColour(o) : kEditableColour;
     r.Leaves = std::to_string(o.LvsQty);
     r.Filled = std::to_string(o.CumExecQty);
-    r.Avg = Format("%.*f", m_ctx.PriceDecimals, o.AvgExecPrice);
+    r.Avg = m_ctx.AvgPriceText ? m_ctx.AvgPriceText(o.AvgExecPrice) : Format("%.2f", o.AvgExecPrice);
     const char peg = PegLetterOf(o.ExecInst);
     t[ColPeg] = PegText(peg, ctx);
     t[ColRisk] = m_ctx.RiskText ? m_ctx.RiskText(o.RiskFactor, o.Strategy, o.Dest) : o.RiskFactor;

@@ -104,7 +104,7 @@ CAoeOrderContext CAoeOrderView::MakeContext() const
     ctx.StatusColour = s.StatusColour;
     ctx.PriceText = s.PriceText;
     ctx.RiskText = s.RiskText;
-    ctx.PriceDecimals = s.PriceDecimals;
+    ctx.AvgPriceText = s.AvgPriceText;
     return ctx;
 }
 

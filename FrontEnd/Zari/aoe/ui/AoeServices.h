@@ -51,7 +51,7 @@ struct CAoeServices {
     std::function<std::string(const COrderUpdateItem&)> PriceText;
     std::function<bool()> MayChangeOrders;                                 // the order-change right
     std::function<void(int recordId)> OpenOrderHistory;
-    int PriceDecimals = 2;
+    std::function<std::string(double)> AvgPriceText;                     // the application's price decimals
     std::function<int()> QtyIncrement;                                     // the order-entry quantity step
     std::function<CAoePriceIncs()> PriceIncrements;                        // the order-entry price steps
     std::string Trader;

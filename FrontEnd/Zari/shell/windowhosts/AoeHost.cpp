@@ -173,6 +173,7 @@ std::shared_ptr<CAoeServices> MakeAoeServices(CGlobal& g)
         return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
     };
     s->PriceText = [&g](const COrderUpdateItem& o) { return g.OrderItemPriceText(o, 1); };
+    s->AvgPriceText = [&g](double v) { return g.FormatFixed(v, g.GetTextSettings().Precision); };
     s->MayChangeOrders = [&g] { return (g.m_TraderEntitlement[1] & 0x40000000u) != 0; };
     s->OpenOrderHistory = [&g](int rid) { g.Windows().Opener().OpenOrderHistory(rid, 0, 'E'); };
     s->QtyIncrement = [&g] {

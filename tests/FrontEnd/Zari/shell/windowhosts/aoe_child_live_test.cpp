@@ -16,6 +16,8 @@
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/cache/TextFile.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "msg/orders/OrderUpdateItem.h"
 #include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/session/SessionSteps.h"
@@ -299,9 +301,15 @@ TEST_F(AoeChildLive, CreatedOrdersFillInTheLowerPaneAndAreChangedAndCancelledThe
     EXPECT_LT(filledAtCancel, 300);
     EXPECT_EQ(CellOfOrder(second, 1), global.OrderStatusText(static_cast<int>(OrderStatus::Canceled), 0x4000, 0));
     EXPECT_FALSE(Orders()->item(RowOfOrder(second), 0)->flags() & Qt::ItemIsUserCheckable);
-    // The first goes on filling towards its new quantity at its new volume.
+    // The first goes on filling towards its new quantity at its new volume; its average price
+    // takes the trader's price decimals as they stand at the fill (four now, two before).
+    global.GlobalSettings()->Precision = 4;
+    global.TakeSettingsCopies();
     const int firstFilled = std::atoi(CellOfOrder(first, 25).c_str());
     EXPECT_TRUE(PumpLive([&] { return std::atoi(CellOfOrder(first, 25).c_str()) > firstFilled; }, 10000));
+    const COrderUpdateItem* firstOrder = global.ClientCache()->FindOrderByRecordId(first);
+    ASSERT_NE(firstOrder, nullptr);
+    EXPECT_EQ(CellOfOrder(first, 26), global.FormatFixed(firstOrder->AvgExecPrice, 4));
     EXPECT_EQ(CellOfOrder(first, 12), "20");
     EXPECT_EQ(std::atoi(CellOfOrder(second, 25).c_str()), filledAtCancel) << "a slice after the cancel";
     tvltest::SaveScreenshot(aoe, "aoe_child_changed_and_cancelled");
