@@ -28,7 +28,7 @@ std::vector<std::string> AoeCellChoices(int col, const CAoeRow& r, const CAoeSer
         free = true;
         std::vector<std::string> out;
         for (const std::string& w : s.PriceWords)
-            if (!w.empty())
+            if (!w.empty() && (!s.PriceOffered || s.PriceOffered(w)))
                 out.push_back(w);
         return out;
     }

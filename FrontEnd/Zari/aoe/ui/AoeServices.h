@@ -57,7 +57,10 @@ struct CAoeServices {
     std::string Trader;
     std::string SettingsFile;
     std::string ListFile;                    // the staged list file of the window
-    std::string PriceWords[2];               // texts 2879 and 3063 when the trader's price list holds them
+    std::string PriceWords[2];               // texts 2879 and 3063, the dialogs' price lists
+    // Whether the trader's list of offered prices holds a price text, as it stands when asked:
+    // the grids' price cells offer only those.
+    std::function<bool(const std::string&)> PriceOffered;
 
     // What building an order of symbol sym needs: the row texts, its listing exchange and the
     // gate's risk and price rules.

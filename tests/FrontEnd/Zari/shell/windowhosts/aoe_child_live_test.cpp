@@ -37,6 +37,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -218,6 +219,25 @@ TEST_F(AoeChildLive, CreatedOrdersFillInTheLowerPaneAndAreChangedAndCancelledThe
     const int destCol = aoe->OrderView()->GridColumnOf(4);
     EXPECT_FALSE(Orders()->item(0, destCol)->flags() & Qt::ItemIsEditable) << "a live order's destination opened";
     tvltest::SaveScreenshot(aoe, "aoe_child_orders_filling");
+
+    // An order's price cell offers the prices of the trader's list as it stands: with the market
+    // on close taken off it, the market alone.
+    {
+        auto& prices = global.GlobalSettings()->m_lstPrices;
+        prices.erase(std::remove(prices.begin(), prices.end(), ::LoadResString(3063)), prices.end());
+        QTableWidgetItem* price = Orders()->item(0, aoe->OrderView()->GridColumnOf(13));
+        ASSERT_TRUE(price && (price->flags() & Qt::ItemIsEditable));
+        Orders()->setCurrentItem(price);
+        Orders()->editItem(price);
+        QComboBox* editor = nullptr;
+        ASSERT_TRUE(PumpLive([&] { return (editor = Orders()->viewport()->findChild<QComboBox*>()) != nullptr; }, 3000));
+        QStringList offered;
+        for (int i = 0; i < editor->count(); ++i)
+            offered << editor->itemText(i);
+        EXPECT_EQ(offered.join("|").toStdString(), ::LoadResString(2879));
+        QTest::keyClick(editor, Qt::Key_Escape);
+        PumpLive([&] { return Orders()->viewport()->findChild<QComboBox*>() == nullptr; }, 1000);
+    }
 
     // The first order's quantity raised in place: the cell is marked, the row ticked, the change sent.
     EditOrderCell(RowOfOrder(first), 6, "400");
