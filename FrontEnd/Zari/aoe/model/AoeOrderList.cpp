@@ -74,11 +74,6 @@ std::string WireTime(const std::string& cell)
     return t.IsZero() ? std::string() : ToDateTimeString(t);
 }
 
-std::string TimeTail(const std::string& stored)
-{
-    // A stored date and time shorter than a time of day shows midnight.
-    return stored.size() >= 6 ? stored.substr(stored.size() - 6) : std::string();
-}
 
 } // namespace
 
@@ -125,8 +120,9 @@ void CAoeOrderList::Fill(CAoeChildRow& r, const COrderUpdateItem& o) const
     t[ColMoc] = o.Moc ? yes : no;
     t[ColOpportunistic] = o.OpportunisticTrade ? yes : no;
     t[ColTakeLiq] = o.TakeLiquidity ? yes : no;
-    t[ColStart] = TimeCellText(ToTimeCTime(TimeTail(o.StartTime)));
-    t[ColEnd] = TimeCellText(ToTimeCTime(TimeTail(o.EndTime)));
+    // The stored start and end are a date and a time: a shorter text shows midnight.
+    t[ColStart] = TimeCellText(ToDateTimeCTime(o.StartTime));
+    t[ColEnd] = TimeCellText(ToDateTimeCTime(o.EndTime));
     t[ColRcvdTime] = TimeCellText(ToTimeCTime(o.OrderRcvdTime));
     r.Shown = t;
     r.Modified = {};
