@@ -83,7 +83,7 @@ CAoeImportDlg::CAoeImportDlg(CAoeDialogContext ctx, CAoeImportOptions options, s
     m_pEnd = fields.End;
     connect(m_combos[1162], &QComboBox::currentTextChanged, this, [this] { RefreshStrategies(); });
     RefreshStrategies();
-    if (const int at = m_combos[1163]->findText(QString::fromStdString(d.Strategy)); at >= 0)
+    if (const int at = m_combos[1163]->findText(QString::fromStdString(d.Strategy), Qt::MatchFixedString); at >= 0)
         m_combos[1163]->setCurrentIndex(at);
     connect(templ, &QCheckBox::toggled, this, [this] { UpdateEnabling(); });
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -131,8 +131,8 @@ void CAoeImportDlg::RefreshStrategies()
     const std::string key = m_ctx.Row.RealDest ? m_ctx.Row.RealDest(dest) : dest;
     for (const std::string& name : StrategiesOf(key))
         s->addItem(QString::fromStdString(name));
-    if (const int at = s->findText(was); at >= 0)
-        s->setCurrentIndex(at);
+    // The previous strategy is chosen again, whatever its case; none when the list lacks it.
+    s->setCurrentIndex(was.isEmpty() ? -1 : s->findText(was, Qt::MatchFixedString));
 }
 
 void CAoeImportDlg::UpdateEnabling()

@@ -349,6 +349,8 @@ TEST_F(AoeChildLive, AnImportFileBecomesStagedRowsUpToItsBadLine)
         std::ofstream out(path, std::ios::binary);
         out << bytes;
     }
+    // The default strategy as the trader typed it: the list's entry is found whatever its case.
+    WritePrivateProfileString(kAoeSection, "DefStrategy", "twap", global.Windows().Layouts().m_strSettingsFile.c_str());
     ASSERT_TRUE(ClickMenuCommand(frame, 63215));
     ASSERT_TRUE(PumpLive([&] { return (aoe = OpenFrameOf<CAoeFrame>(global)) != nullptr; }, 5000));
     aoe->resize(1100, 560);
@@ -362,6 +364,7 @@ TEST_F(AoeChildLive, AnImportFileBecomesStagedRowsUpToItsBadLine)
             return;
         }
         EXPECT_EQ(dlg->Combo(1162)->currentText(), "KESTREL") << "the dialog does not start from the defaults";
+        EXPECT_EQ(dlg->Combo(1163)->currentText(), "TWAP") << "the list's first strategy stands for the default";
         dlg->Field(1269)->setText(QString::fromStdString(path));
         dlg->Field(1176)->setText("15");
         tvltest::SaveScreenshot(dlg, "aoe_import_dialog");
@@ -383,7 +386,7 @@ TEST_F(AoeChildLive, AnImportFileBecomesStagedRowsUpToItsBadLine)
     EXPECT_EQ(staged->item(1, v.GridColumnOf(ColSide))->text().toStdString(), ::LoadResString(2710));
     EXPECT_EQ(staged->item(1, v.GridColumnOf(ColQty))->text(), "200");
     EXPECT_EQ(staged->item(1, v.GridColumnOf(ColDest))->text(), "KESTREL");
-    EXPECT_EQ(staged->item(1, v.GridColumnOf(ColStrategy))->text(), "VWAP");
+    EXPECT_EQ(staged->item(1, v.GridColumnOf(ColStrategy))->text(), "TWAP");
     EXPECT_EQ(aoe->StagedView()->List().Rows()[1].Text[ColMaxVol], "15") << "the import's own volume was not taken";
     EXPECT_EQ(aoe->StagedView()->Defaults.MaxVol, "10") << "the import changed the defaults";
     tvltest::SaveScreenshot(aoe, "aoe_imported_rows");
