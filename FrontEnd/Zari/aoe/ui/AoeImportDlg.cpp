@@ -74,6 +74,9 @@ CAoeImportDlg::CAoeImportDlg(CAoeDialogContext ctx, CAoeImportOptions options, s
         agg.push_back(m_ctx.Row.T(id));
     AoeParamFieldsIn in{destinations, accounts, agg, priceWords, m_ctx.PriceIncs, {d.LocateBroker}};
     in.SlicesLabel = 4815;
+    // The settings page's twin: its lists take a typed value and show none for a value they lack.
+    in.ListsTakeTyping = true;
+    in.UnmatchedShowsNone = true;
     in.QtyInc = m_ctx.QtyInc;
     in.Start = ImportTimeOf(d.Start);
     in.End = ImportTimeOf(d.End);

@@ -351,6 +351,8 @@ TEST_F(AoeChildLive, AnImportFileBecomesStagedRowsUpToItsBadLine)
     }
     // The default strategy as the trader typed it: the list's entry is found whatever its case.
     WritePrivateProfileString(kAoeSection, "DefStrategy", "twap", global.Windows().Layouts().m_strSettingsFile.c_str());
+    // A default account the list does not hold is kept as typed, as the settings page keeps it.
+    WritePrivateProfileString(kAoeSection, "DefAcct", "ELSE-7", global.Windows().Layouts().m_strSettingsFile.c_str());
     ASSERT_TRUE(ClickMenuCommand(frame, 63215));
     ASSERT_TRUE(PumpLive([&] { return (aoe = OpenFrameOf<CAoeFrame>(global)) != nullptr; }, 5000));
     aoe->resize(1100, 560);
@@ -365,6 +367,8 @@ TEST_F(AoeChildLive, AnImportFileBecomesStagedRowsUpToItsBadLine)
         }
         EXPECT_EQ(dlg->Combo(1162)->currentText(), "KESTREL") << "the dialog does not start from the defaults";
         EXPECT_EQ(dlg->Combo(1163)->currentText(), "TWAP") << "the list's first strategy stands for the default";
+        EXPECT_EQ(dlg->Combo(1160)->currentText(), "ELSE-7");
+        EXPECT_EQ(dlg->Combo(1164)->currentText(), "") << "an unset market structure shows the list's first";
         dlg->Field(1269)->setText(QString::fromStdString(path));
         dlg->Field(1176)->setText("15");
         tvltest::SaveScreenshot(dlg, "aoe_import_dialog");
