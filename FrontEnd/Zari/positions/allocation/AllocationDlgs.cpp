@@ -432,14 +432,22 @@ CNewAllocationDlg::CNewAllocationDlg(QWidget* parent, const AllocContext& ctx,
     column->addWidget(cancel);
     grid->addLayout(column, 0, 2, 4, 1);
     connect(m_lines, &QTreeWidget::itemSelectionChanged, this, &CNewAllocationDlg::Refresh);
-    connect(m_lines, &QTreeWidget::itemDoubleClicked, this, [this] {
+    // A double click anywhere in the lines, below them too: edit with a line selected, else add.
+    m_lines->viewport()->installEventFilter(this);
+    resize(900, 520);
+    Refresh();
+}
+
+bool CNewAllocationDlg::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == m_lines->viewport() && e->type() == QEvent::MouseButtonDblClick) {
         if (m_lines->selectedItems().isEmpty())
             OnAdd();
         else
             OnEdit();
-    });
-    resize(900, 520);
-    Refresh();
+        return true;
+    }
+    return QDialog::eventFilter(watched, e);
 }
 
 void CNewAllocationDlg::showEvent(QShowEvent* e)

@@ -121,6 +121,29 @@ TEST_F(AllocationDialog, AddsLinesChecksTotalsAndSends)
     EXPECT_EQ(sender.sent[0]->Instrument, 'E');
 }
 
+TEST_F(AllocationDialog, ADoubleClickInTheLinesEditsTheSelectedLineElseAdds)
+{
+    CNewAllocationDlg dlg(nullptr, ctx, {&buy, &sell});
+    dlg.resize(900, 520);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    std::vector<bool> opened; // add mode, per run of the line dialog
+    dlg.m_editLine = [&](CNewAllocationDlg*, bool add, AllocLineValues&) {
+        opened.push_back(add);
+        return false;
+    };
+    auto* lines = FindCtrlAs<QTreeWidget>(&dlg, 2172);
+    const QPoint below(20, lines->viewport()->height() - 10);
+    // An empty list: a double click below the lines opens the line dialog to add.
+    QTest::mouseDClick(lines->viewport(), Qt::LeftButton, {}, below);
+    ASSERT_EQ(opened, (std::vector<bool>{true}));
+    dlg.AddAllocLine(AllocLineValues{ResTextStd(2709), "IBM", "X1", 100, 100.0, "NSDQ", "", false, "RETAIL"});
+    ASSERT_EQ(lines->topLevelItemCount(), 1);
+    lines->topLevelItem(0)->setSelected(true);
+    QTest::mouseDClick(lines->viewport(), Qt::LeftButton, {}, below);
+    EXPECT_EQ(opened, (std::vector<bool>{true, false})) << "a selected line is not edited";
+}
+
 TEST_F(AllocationDialog, MissingTemplateIsReportedOnceAndSettingsRebuildRows)
 {
     tvltest::TempWorkDir dir;
