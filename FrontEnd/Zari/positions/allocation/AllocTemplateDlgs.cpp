@@ -289,7 +289,7 @@ void CAllocTemplateDlg::Load(const std::string& path)
         return;
     }
     if (t.modeLine)
-        m_mode->setCurrentIndex(t.percent ? 0 : 1);
+        m_mode->setCurrentIndex(t.modeMark == '0' ? 1 : 0);
     m_rows = t.entries;
     Fill();
 }

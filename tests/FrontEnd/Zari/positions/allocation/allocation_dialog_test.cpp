@@ -353,6 +353,16 @@ TEST_F(AllocationDialog, TheEditorTakesTheModeOnlyFromTheFilesModeLine)
     EXPECT_EQ(list->topLevelItem(0)->text(6), "Y");
     EXPECT_EQ(FindCtrlAs<QLabel>(&editor, 2176)->text(), "150");
     Shot(&editor, "allocation_template_editor_quantities");
+
+    // A mode line without its mark: applied as quantities (only '1' means percentages), shown
+    // in the editor as percentages (only '0' means quantities).
+    const std::string unmarked = (dir.path() / "unmarked.txt").string();
+    ASSERT_TRUE(tvl::cache::WriteTextLines(unmarked, {"bQtyPercent=", "2=25~8=0~"}));
+    AllocTemplate applied;
+    ASSERT_TRUE(ReadTemplateFile(unmarked, applied));
+    EXPECT_FALSE(applied.percent);
+    editor.Load(unmarked);
+    EXPECT_EQ(mode->currentIndex(), 0);
 }
 
 } // namespace
