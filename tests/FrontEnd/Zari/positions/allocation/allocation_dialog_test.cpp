@@ -365,4 +365,35 @@ TEST_F(AllocationDialog, TheEditorTakesTheModeOnlyFromTheFilesModeLine)
     EXPECT_EQ(mode->currentIndex(), 0);
 }
 
+// A double click in the editor's list, below the rows too, edits the selected row, else adds.
+TEST_F(AllocationDialog, ADoubleClickInTheEditorsListEditsTheSelectedRowElseAdds)
+{
+    const AllocTexts texts = [](int id) { return ResTextStd(id); };
+    CAllocTemplateDlg editor(nullptr, texts, {"X1"}, {}, {"RETAIL"}, false);
+    editor.resize(760, 340);
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    auto* list = FindCtrlAs<QTreeWidget>(&editor, 2095);
+    const QPoint below(20, list->viewport()->height() - 10);
+    std::vector<std::string> titles;
+    auto closeEntry = [&] {
+        WhenShown<CAllocTemplateEntryDlg>([&](CAllocTemplateEntryDlg* entry) {
+            titles.push_back(entry->windowTitle().toStdString());
+            Click(entry, 1003);
+        });
+    };
+    closeEntry();
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, below);
+    CAllocRow row;
+    row.acct = "X1";
+    row.value = 40;
+    row.commName = "RETAIL";
+    editor.AddEntry(row);
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    list->topLevelItem(0)->setSelected(true);
+    closeEntry();
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, below);
+    EXPECT_EQ(titles, (std::vector<std::string>{ResTextStd(6389), ResTextStd(6390)}));
+}
+
 } // namespace
