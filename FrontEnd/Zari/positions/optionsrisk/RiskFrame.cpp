@@ -320,9 +320,11 @@ void COptionsRiskFrame::StartUp()
     SetCaption(services_.traderId ? services_.traderId() : std::string());
     if (services_.registerPositions && services_.accounts)
         services_.registerPositions(services_.accounts(), true);
+    // The list opens sorted by account; a later start-up (a new login) keeps the trader's sort.
+    if (model_.SortColumn() < 0)
+        model_.SortRows(1, true);
     if (services_.groups)
         model_.LoadPositions(services_.groups());
-    model_.SortRows(1, true);
     Refresh();
 }
 

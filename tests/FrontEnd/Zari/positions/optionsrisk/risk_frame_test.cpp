@@ -12,6 +12,7 @@
 #include "FrontEnd/Zari/positions/optionsrisk/RiskRowDrag.h"
 #include "FrontEnd/Zari/positions/optionsrisk/RiskWindow.h"
 #include "gui/controls/HeaderCtrl.h"
+#include "gui/controls/SortArrow.h"
 #include "gui/controls/StatusBar.h"
 #include "msg/account/TextRplyMsg.h"
 #include "FrontEnd/Zari/positions/core/PosSettings.h"
@@ -236,6 +237,27 @@ TEST_F(RiskFrame, DoubleClickOpensTheGroupsPositionsAndHiddenRowsComeBack)
     // The commands that do nothing in this window are disabled.
     for (unsigned idle : {33121u, 33173u, 33188u, 33191u, 33200u})
         EXPECT_FALSE(frame->IsCommandEnabled(idle)) << idle;
+}
+
+TEST_F(RiskFrame, TheListOpensSortedByAccountWithItsArrowAndANewLoginKeepsTheTradersSort)
+{
+    Open(Services());
+    QHeaderView* header = List()->horizontalHeader();
+    EXPECT_EQ(header->sortIndicatorSection(), 1) << "the arrow is not over the account";
+    EXPECT_TRUE(tvlgui::SortArrowAscending(header));
+    EXPECT_EQ(Cell(0, 1), "A1");
+    // The trader sorts by the underlying, largest first; a new login rebuilds the rows in that order.
+    const QPoint underlying(header->sectionViewportPosition(0) + 5, 5);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, underlying);
+    if (Cell(0, 0) != "MSFT")
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, underlying);
+    ASSERT_EQ(Cell(0, 0), "MSFT");
+    frame->OnLoggedIn();
+    QApplication::processEvents();
+    EXPECT_EQ(Cell(0, 0), "MSFT");
+    EXPECT_EQ(Cell(1, 0), "IBM");
+    EXPECT_EQ(Cell(2, 0), "AAPL");
+    EXPECT_EQ(header->sortIndicatorSection(), 0);
 }
 
 TEST_F(RiskFrame, ADoubleClickOnTheLinkPaneRunsTheMainWindowsMailCommand)
