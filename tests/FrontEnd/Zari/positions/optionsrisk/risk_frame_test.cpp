@@ -312,6 +312,43 @@ TEST_F(RiskFrame, TheHeaderStripMovesTheWindowAndARightClickInPlaceShowsTheWindo
     menu->close();
 }
 
+// The window menu's condition commands act on the column the header was right-clicked on.
+TEST_F(RiskFrame, TheWindowMenuRemovesTheConditionOfTheColumnRightClickedInTheHeader)
+{
+    OrFrameServices s = Services();
+    s.managerMode = true;
+    s.account = "A1";
+    Open(s);
+    ASSERT_EQ(List()->model()->rowCount(), 2);
+    QHeaderView* header = List()->horizontalHeader();
+    auto menuCommand = [&](int column, unsigned id) -> QAction* {
+        const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, 5);
+        QTest::mousePress(header->viewport(), Qt::RightButton, {}, at);
+        QTest::mouseRelease(header->viewport(), Qt::RightButton, {}, at);
+        for (QMenu* m : frame->findChildren<QMenu*>())
+            if (m->isVisible() && m->parent() == frame.get())
+                for (QAction* popup : m->actions())
+                    if (QMenu* sub = popup->menu()) {
+                        emit sub->aboutToShow();
+                        for (QAction* a : sub->actions())
+                            if (a->property("command").toUInt() == id)
+                                return a;
+                    }
+        return nullptr;
+    };
+    QAction* remove = menuCommand(0, 32847);
+    ASSERT_NE(remove, nullptr);
+    EXPECT_FALSE(remove->isEnabled()) << "the underlying column has no condition";
+    EXPECT_TRUE(menuCommand(0, 32846)->isEnabled());
+    remove = menuCommand(1, 32847);
+    ASSERT_NE(remove, nullptr);
+    ASSERT_TRUE(remove->isEnabled());
+    remove->trigger();
+    EXPECT_EQ(List()->model()->rowCount(), 3) << "the account's condition stayed";
+    for (QMenu* m : frame->findChildren<QMenu*>())
+        m->close();
+}
+
 TEST_F(RiskFrame, AFilterSavedUnderANameComesBackFromItsFileAfterANewFilter)
 {
     OrFrameServices s = Services();
