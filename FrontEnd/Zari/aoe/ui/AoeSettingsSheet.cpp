@@ -8,6 +8,7 @@
 #include "FrontEnd/Zari/aoe/ui/AoeParamFields.h"
 #include "gui/controls/EditCombos.h"
 #include "gui/controls/PriceSpinCombo.h"
+#include "platform/core/Numbers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -173,8 +174,9 @@ void CAoeSettingsSheet::KeepFixedOrderColumns()
 
 void CAoeSettingsSheet::UpdateEnabling()
 {
-    const bool slices = m_edits[1114]->text().toInt() != 0;
-    const bool duration = m_edits[1112]->text().toInt() != 0;
+    // Read as the checks read them: the leading whole number, 0 for an empty field.
+    const bool slices = tvl::Atoi(m_edits[1114]->text().toStdString()) != 0;
+    const bool duration = tvl::Atoi(m_edits[1112]->text().toStdString()) != 0;
     m_edits[1112]->setEnabled(!slices);
     m_edits[1114]->setEnabled(!duration);
 }

@@ -360,7 +360,11 @@ TEST_F(AoeListLive, TheSettingsSheetChecksItsPageAndRefusedOrdersStayStaged)
         sheet->accept();
         refusedOnce = sheet->isVisible() && answers.LastText() == ::LoadResString(4822);
         tvltest::SaveScreenshot(sheet, "aoe_settings_sheet");
+        // Slices and duration exclude each other, each read from its leading digits.
+        sheet->Field(1114)->setText("10%");
+        EXPECT_FALSE(sheet->Field(1112)->isEnabled()) << "10% slices left the duration open";
         sheet->Field(1114)->setText("0");
+        EXPECT_TRUE(sheet->Field(1112)->isEnabled());
         sheet->Combo(1162)->setCurrentText("BAML");
         // The display page: every child column but the first unticked, then the symbol ticked.
         sheet->Tabs()->setCurrentIndex(1);
