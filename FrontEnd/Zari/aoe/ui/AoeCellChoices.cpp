@@ -40,6 +40,9 @@ std::vector<std::string> AoeCellChoices(int col, const CAoeRow& r, const CAoeSer
     case ColAuction: return {"0", "1", "2", "3"};
     case ColOrderCompl: return {"0", "1"};
     case ColEspPriceType: return AoeTexts(s, {4684, 4685, 4686});
+    case ColLocateBroker:
+        free = true;
+        return {s.LocateBroker ? s.LocateBroker() : std::string()};
     case ColSor: return AoeTexts(s, {4687, 4688});
     default: return {};
     }

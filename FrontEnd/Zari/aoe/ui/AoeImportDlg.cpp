@@ -72,7 +72,7 @@ CAoeImportDlg::CAoeImportDlg(CAoeDialogContext ctx, CAoeImportOptions options, s
     std::vector<std::string> agg;
     for (unsigned id = 4674; id <= 4683; ++id)
         agg.push_back(m_ctx.Row.T(id));
-    AoeParamFieldsIn in{destinations, accounts, agg, priceWords, m_ctx.PriceIncs, {d.LocateBroker}};
+    AoeParamFieldsIn in{destinations, accounts, agg, priceWords, m_ctx.PriceIncs, {m_ctx.LocateBroker}};
     in.SlicesLabel = 4815;
     // The settings page's twin: its lists take a typed value and show none for a value they lack.
     in.ListsTakeTyping = true;

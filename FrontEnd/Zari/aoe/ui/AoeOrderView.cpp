@@ -72,7 +72,6 @@ CAoeOrderView::CAoeOrderView(CAoeFrame& frame, QWidget* parent)
             const CAoeServices& s = m_frame.Services();
             switch (col) {
             case ColPeg: return AoeTexts(s, {6538, 6539, 6540});
-            case ColLocateBroker: free = true; return {m_frame.Settings().Defaults.LocateBroker};
             default: return AoeCellChoices(col, r, s, free);
             }
         },

@@ -61,6 +61,9 @@ struct CAoeServices {
     // Whether the trader's list of offered prices holds a price text, as it stands when asked:
     // the grids' price cells offer only those.
     std::function<bool(const std::string&)> PriceOffered;
+    // The order-entry settings' default locate broker, as it stands: the one choice of the
+    // window's locate-broker lists (the window's own default is what they show).
+    std::function<std::string()> LocateBroker;
 
     // What building an order of symbol sym needs: the row texts, its listing exchange and the
     // gate's risk and price rules.

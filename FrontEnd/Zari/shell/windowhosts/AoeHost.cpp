@@ -198,6 +198,10 @@ std::shared_ptr<CAoeServices> MakeAoeServices(CGlobal& g)
     s->ListFile = tvl::MapPath(tvl::aoe::kAoeListFile);
     s->PriceWords[0] = AoeRes(2879);
     s->PriceWords[1] = AoeRes(3063);
+    s->LocateBroker = [&g] {
+        const CGlobalSettings* gs = g.GlobalSettings();
+        return gs ? gs->DefLocateBroker : std::string();
+    };
     s->PriceOffered = [&g](const std::string& word) {
         const CGlobalSettings* gs = g.GlobalSettings();
         return gs && std::find(gs->m_lstPrices.begin(), gs->m_lstPrices.end(), word) != gs->m_lstPrices.end();

@@ -277,6 +277,9 @@ TEST_F(AoeChildLive, CreatedOrdersFillInTheLowerPaneAndAreChangedAndCancelledThe
             return;
         }
         EXPECT_EQ(dlg->TemplateId(), 451);
+        auto* broker = qobject_cast<QComboBox*>(dlg->Control(1458));
+        EXPECT_TRUE(broker && broker->count() == 1 && broker->itemText(0) == "LOCB")
+            << "the locate list does not offer the order-entry settings' broker";
         EXPECT_FALSE(dlg->Control(1160)->isEnabled()) << "a live order's account can change";
         EXPECT_FALSE(dlg->Control(1112)->isVisible()) << "VWAP at KESTREL shows a duration";
         auto* maxVol = qobject_cast<QLineEdit*>(dlg->Control(1176));
@@ -296,6 +299,7 @@ TEST_F(AoeChildLive, CreatedOrdersFillInTheLowerPaneAndAreChangedAndCancelledThe
     };
     // The gate takes one change of an order a second.
     PumpLive([&] { return false; }, 1200);
+    global.GlobalSettings()->DefLocateBroker = "LOCB";
     Orders()->setCurrentCell(RowOfOrder(first), aoe->OrderView()->GridColumnOf(3));
     const std::size_t beforeEdit = Wire().size();
     QTimer::singleShot(0, drive);
@@ -351,6 +355,7 @@ TEST_F(AoeChildLive, AnImportFileBecomesStagedRowsUpToItsBadLine)
     }
     // The default strategy as the trader typed it: the list's entry is found whatever its case.
     WritePrivateProfileString(kAoeSection, "DefStrategy", "twap", global.Windows().Layouts().m_strSettingsFile.c_str());
+    global.GlobalSettings()->DefLocateBroker = "LOCB";
     // A default account the list does not hold is kept as typed, as the settings page keeps it.
     WritePrivateProfileString(kAoeSection, "DefAcct", "ELSE-7", global.Windows().Layouts().m_strSettingsFile.c_str());
     ASSERT_TRUE(ClickMenuCommand(frame, 63215));
@@ -369,6 +374,7 @@ TEST_F(AoeChildLive, AnImportFileBecomesStagedRowsUpToItsBadLine)
         EXPECT_EQ(dlg->Combo(1163)->currentText(), "TWAP") << "the list's first strategy stands for the default";
         EXPECT_EQ(dlg->Combo(1160)->currentText(), "ELSE-7");
         EXPECT_EQ(dlg->Combo(1164)->currentText(), "") << "an unset market structure shows the list's first";
+        EXPECT_GE(dlg->Combo(1458)->findText("LOCB"), 0) << "the locate list does not offer the order-entry settings' broker";
         dlg->Field(1269)->setText(QString::fromStdString(path));
         dlg->Field(1176)->setText("15");
         tvltest::SaveScreenshot(dlg, "aoe_import_dialog");
