@@ -83,10 +83,16 @@ struct AoeChildLive : tvltest::LiveZariTest {
         PumpLive([&] { return false; }, 100);
     }
 
+    QPushButton* OrderButton(unsigned id) const
+    {
+        return aoe->OrderView()->findChild<QPushButton*>(QString("aoeOrderButton%1").arg(id));
+    }
+
     void ClickOrderButton(unsigned id)
     {
-        auto* b = aoe->OrderView()->findChild<QPushButton*>(QString("aoeOrderButton%1").arg(id));
+        QPushButton* b = OrderButton(id);
         ASSERT_TRUE(b && b->isVisible());
+        ASSERT_TRUE(b->isEnabled()) << "button " << id << " is disabled";
         QTest::mouseClick(b, Qt::LeftButton);
     }
 
@@ -238,6 +244,12 @@ TEST_F(AoeChildLive, CreatedOrdersFillInTheLowerPaneAndAreChangedAndCancelledThe
         QTest::keyClick(editor, Qt::Key_Escape);
         PumpLive([&] { return Orders()->viewport()->findChild<QComboBox*>() == nullptr; }, 1000);
     }
+
+    // The buttons follow their commands: nothing ticked, nothing to send or cancel; no focused
+    // order, no history.
+    Orders()->setCurrentCell(-1, -1);
+    for (unsigned id : {CAoeOrderView::ID_SEND_CHANGES, CAoeOrderView::ID_CANCEL, CAoeOrderView::ID_HISTORY})
+        EXPECT_FALSE(OrderButton(id)->isEnabled()) << id;
 
     // The first order's quantity raised in place: the cell is marked, the row ticked, the change sent.
     EditOrderCell(RowOfOrder(first), 6, "400");
