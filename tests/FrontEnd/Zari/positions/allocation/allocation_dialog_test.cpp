@@ -144,6 +144,28 @@ TEST_F(AllocationDialog, ADoubleClickInTheLinesEditsTheSelectedLineElseAdds)
     EXPECT_EQ(opened, (std::vector<bool>{true, false})) << "a selected line is not edited";
 }
 
+TEST_F(AllocationDialog, TheTradeRowChosenStaysChosenAcrossAddsAndLineClicks)
+{
+    CNewAllocationDlg dlg(nullptr, ctx, {&buy, &sell});
+    dlg.show();
+    std::vector<std::string> prefilled; // the symbol each run of the line dialog starts with
+    dlg.m_editLine = [&](CNewAllocationDlg* d, bool, AllocLineValues& v) {
+        prefilled.push_back(v.sym);
+        d->AddAllocLine(v);
+        return true;
+    };
+    auto* trades = FindCtrlAs<QTreeWidget>(&dlg, 2171);
+    auto* lines = FindCtrlAs<QTreeWidget>(&dlg, 2172);
+    ASSERT_EQ(trades->topLevelItemCount(), 3);
+    ASSERT_EQ(trades->topLevelItem(2)->text(1), "MSFT");
+    trades->topLevelItem(2)->setSelected(true);
+    Click(&dlg, 1762);
+    ASSERT_EQ(lines->topLevelItemCount(), 1);
+    lines->topLevelItem(0)->setSelected(true);
+    Click(&dlg, 1762);
+    EXPECT_EQ(prefilled, (std::vector<std::string>{"MSFT", "MSFT"})) << "the chosen trade row was lost";
+}
+
 TEST_F(AllocationDialog, MissingTemplateIsReportedOnceAndSettingsRebuildRows)
 {
     tvltest::TempWorkDir dir;
