@@ -197,6 +197,9 @@ CTopTenFrame::CTopTenFrame(IStockWatchServices& services, int number, bool first
     m_bSnapParent = m_Settings.SnapParent;
     m_nSnapGroup = m_Settings.SnapGroup;
     m_nSnapSide = m_Settings.SnapSide;
+    // A window saved on top comes back on top.
+    if (m_bTopmost)
+        SetTopmost();
 
     for (int i = 0; i < kTopTenRows; ++i)
         m_pList->InsertBlankRow(-1);

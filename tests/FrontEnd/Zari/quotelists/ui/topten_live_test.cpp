@@ -9,6 +9,7 @@
 #include "FrontEnd/Zari/quoterow/model/SwCells.h"
 #include "gui/controls/CheckListBox.h"
 #include "gui/payload/DragAndDropInfo.h"
+#include "FrontEnd/Zari/shell/windowhosts/StockWatchHost.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
@@ -218,4 +219,22 @@ TEST_F(TopTenLive, TheSelectedRowIsFilledOnlyWhileTheWindowIsActive)
         ASSERT_TRUE(tvltest::PumpLive([&] { return tvltest::OpenFrameOf<CTopTenFrame>(global) == nullptr; }, 3000));
     }
     global.GlobalSettings()->RowHilite = 0;
+}
+
+// A window brought back from its own section takes its frame keys: one saved on top is on top.
+TEST_F(TopTenLive, AWindowSavedOnTopComesBackOnTop)
+{
+    const std::string file = global.Windows().Layouts().m_strSettingsFile;
+    WritePrivateProfileString("TopTen-3", "Topmost", "1", file.c_str());
+    tvl::windows::CWindowArgs args;
+    args.Kind = tvl::quotelists::CTopTenFrame::kWindowKind;
+    args.SectionNumber = 3;
+    args.Restore = true;
+    QPointer<CBaseFrame> tt = tvl::windowhosts::CreateLiveTopTen(global, args);
+    ASSERT_NE(tt, nullptr);
+    tt->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tt));
+    EXPECT_TRUE(tt->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << "a saved topmost window is not on top";
+    tt->close();
+    PumpLive([&] { return tt.isNull(); }, 3000);
 }
