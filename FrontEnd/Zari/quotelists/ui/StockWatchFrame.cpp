@@ -181,6 +181,9 @@ CStockWatchFrame::CStockWatchFrame(const CStockWatchEnv& env, QWidget* parent)
     m_nMailPane = 1;
     BuildMenu();
     menuBar()->setVisible(m_Settings.ShowMenu);
+    // A window saved without its title bar comes back without it.
+    if (!m_Settings.ShowTitle)
+        setWindowFlag(Qt::FramelessWindowHint, true);
 
     // The window's size from its section; the place too, except for a later window from the template.
     const std::string pos = GetPrivateProfileString(m_strSection.c_str(), "WindowPos", "", File(m_strSection).c_str());
@@ -1108,6 +1111,7 @@ void CStockWatchFrame::SaveViewSettings(bool closing, bool asTemplate)
     m_Settings.SnapParent = m_bSnapParent;
     m_Settings.SnapGroup = m_nSnapGroup;
     m_Settings.SnapSide = m_nSnapSide;
+    m_Settings.ShowTitle = !windowFlags().testFlag(Qt::FramelessWindowHint);
     m_Settings.ShowMenu = menuBar()->isVisible();
     m_Settings.ShowStatus = statusBar()->isVisible();
     m_Settings.ShowHeader = m_pView->Header()->isVisible();

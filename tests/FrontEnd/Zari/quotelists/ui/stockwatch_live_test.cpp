@@ -566,6 +566,34 @@ TEST_F(StockWatchLive, AWindowSavedOnTopComesBackOnTop)
     PumpLive([&] { return sw.isNull(); }, 3000);
 }
 
+// The title bar the trader took away stays away: it is saved with the window's bars and a window
+// restored from that section comes back without it.
+TEST_F(StockWatchLive, AWindowSavedWithoutItsTitleBarComesBackWithoutIt)
+{
+    const std::string file = global.Windows().Layouts().m_strSettingsFile;
+    tvl::windows::CWindowArgs args;
+    args.Kind = 104;
+    args.SectionNumber = 4;
+    args.Restore = true;
+    QPointer<CBaseFrame> sw = tvl::windowhosts::CreateLiveStockWatch(global, args);
+    ASSERT_NE(sw, nullptr);
+    sw->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sw));
+    ASSERT_FALSE(sw->windowFlags().testFlag(Qt::FramelessWindowHint));
+    ASSERT_TRUE(sw->OnFrameCommand(CBaseFrame::ID_TITLE_BAR));
+    ASSERT_TRUE(sw->windowFlags().testFlag(Qt::FramelessWindowHint));
+    sw->SaveSettings(4);
+    EXPECT_EQ(GetPrivateProfileString("StockWatch-4", "ControlBars", "", file.c_str()).substr(0, 2), "0,");
+    static_cast<CStockWatchFrame*>(sw.data())->CloseWindow();
+    PumpLive([&] { return sw.isNull(); }, 3000);
+
+    QPointer<CBaseFrame> again = tvl::windowhosts::CreateLiveStockWatch(global, args);
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->windowFlags().testFlag(Qt::FramelessWindowHint)) << "the saved window came back with a title bar";
+    static_cast<CStockWatchFrame*>(again.data())->CloseWindow();
+    PumpLive([&] { return again.isNull(); }, 3000);
+}
+
 namespace {
 
 // A station whose drag mode draws a rubber band ([General] ClickDrag 1).
