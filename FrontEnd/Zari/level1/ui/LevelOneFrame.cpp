@@ -521,11 +521,7 @@ void CLevelOneFrame::OnSideChanged(const std::string& sideIn, bool keepQty)
     if (!m_Settings.Defaults.PriceDef)
         return;
     CL1DefaultPrice p = m_pRules->DefaultPrice(side, m_Row.Quote, m_bOpenedWithValues ? &m_Opener : nullptr);
-    // A window that asks for prices as numbers shows what the expression comes to now.
-    if (m_Settings.Defaults.PriceAsNum && m_Row.Quote && m_Services.PriceTextToNumber && !p.Text.empty() &&
-        L1HasNoPriceKeyword(p.Text))
-        p.Text = DoubleToString(m_Services.PriceTextToNumber(p.Text, m_Row.Quote), false);
-    Form().SetText(L1Field::Price, p.Text);
+    Form().SetText(L1Field::Price, PriceAsShown(p.Text));
     // The side's default stop type: the extended form shows it at once; the plain form cannot, so
     // the window goes over to the extended one once this key or reply is done, and shows it there.
     const int stop = p.NeedsExtendedForm ? p.StopCode : 0;
@@ -541,6 +537,15 @@ void CLevelOneFrame::OnSideChanged(const std::string& sideIn, bool keepQty)
                 m_pViewEx->SetStopType(text);
         }, Qt::QueuedConnection);
     }
+}
+
+std::string CLevelOneFrame::PriceAsShown(const std::string& text) const
+{
+    // A window that asks for prices as numbers shows what the expression comes to now.
+    if (m_Settings.Defaults.PriceAsNum && m_Row.Quote && m_Services.PriceTextToNumber && !text.empty() &&
+        L1HasNoPriceKeyword(text))
+        return DoubleToString(m_Services.PriceTextToNumber(text, m_Row.Quote), false);
+    return text;
 }
 
 void CLevelOneFrame::UpdateTitle()

@@ -166,6 +166,9 @@ public:
     void OnAcctSymbolChanged(bool user);
     void ApplyPositionDefaults(bool selectSide);
     void OnSideChanged(const std::string& side, bool keepQty);
+    // A price text as the window shows it: with PriceAsNum and a quote, an expression without a
+    // price keyword becomes the number it stands for now; any other text stays as it is.
+    std::string PriceAsShown(const std::string& text) const;
     void UpdateTitle();
 
     // Loads the opener's or the saved symbol; with the centre-mouse flag the pointer goes onto

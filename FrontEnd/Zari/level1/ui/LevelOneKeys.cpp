@@ -228,10 +228,12 @@ void CLevelOneFrame::DoPendingWork(L1Work work)
         // The shared fill stops at the stop types it cannot show: the price is set here.
         if (copy.LimitBase != GuiResText(6101, "Current")) {
             int type = 0;
-            Form().SetText(L1Field::Price, hotkeys.HotkeyPriceText(copy, Form().Text(L1Field::Price),
-                                                                   l1::IsBuySide(Form().Text(L1Field::Side)), type));
+            Form().SetText(L1Field::Price,
+                           PriceAsShown(hotkeys.HotkeyPriceText(copy, Form().Text(L1Field::Price),
+                                                                l1::IsBuySide(Form().Text(L1Field::Side)), type)));
         }
-        m_pViewEx->ApplyHotkeyRow(copy, (m_Services.App->Features2() & 0x8000) != 0);
+        m_pViewEx->ApplyHotkeyRow(copy, (m_Services.App->Features2() & 0x8000) != 0,
+                                  [this](const std::string& text) { return PriceAsShown(text); });
     } else if (!filled) {
         // The row needs the extended form: switch, then load it there.
         SwitchView(true);
@@ -367,7 +369,7 @@ bool CLevelOneFrame::BeforePriceStep()
     const CL1PriceStep r = L1BeforePriceStep(Form().Text(L1Field::Price), Form().Text(L1Field::Side),
                                              m_Settings.Defaults.PriceDef, [this](bool buy) {
                                                  const std::string side = buy ? l1::BuyWord() : l1::SellWord();
-                                                 return m_pRules->DefaultPrice(side, m_Row.Quote, nullptr).Text;
+                                                 return PriceAsShown(m_pRules->DefaultPrice(side, m_Row.Quote, nullptr).Text);
                                              });
     if (r.Replace)
         Form().SetText(L1Field::Price, r.Text);

@@ -76,7 +76,9 @@ public:
     void ApplyEntitlements(unsigned features, unsigned features2);
     // A load hotkey's extended values after the shared fields are filled: stop type and second
     // price, TIF, currency and executing broker, each unless the row takes the current value.
-    void ApplyHotkeyRow(const CHotKeyRow& row, bool currencyAllowed);
+    // asShown gives the second price as the window shows prices (a number with PriceAsNum).
+    void ApplyHotkeyRow(const CHotKeyRow& row, bool currencyAllowed,
+                        const std::function<std::string(const std::string&)>& asShown = {});
     // Recomputes the enabling from the values (after every change).
     void Recompute();
     const CL1ExtEnabling& Enabling() const { return m_Enabling; }

@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneViewEx.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
+#include "gui/format/NumberFormat.h"
 #include "gui/payload/DragAndDropInfo.h"
 #include "platform/ui/VirtualKeys.h"
 #include "tests/FrontEnd/Zari/level1/core/L1Fakes.h"
@@ -137,6 +138,14 @@ struct KeysFixture : ::testing::Test {
         s.HotKeys = &table;
         s.KeyOptions = options;
         s.RequestQuote = [this](const std::string& sym, bool sub) { requests.emplace_back(sym, sub); };
+        // The quote's value of a price expression, as the application works it out.
+        s.PriceTextToNumber = [](const std::string& text, const CQuoteInfo* q) {
+            std::string base = text;
+            double offset = 0.0;
+            if (text.find('(') != std::string::npos)
+                ParsePriceStr(text, base, offset);
+            return L1PriceBaseValue(base, offset, q);
+        };
         // Like the running program's, the destinations hold the quote's default.
         s.DestinationNames = [] { return std::vector<std::string>{"NSDQ"}; };
         s.GlobalDefaults.QtyToOpen = 100;
@@ -518,6 +527,41 @@ TEST_F(KeysFixture, PriceStepHook)
         EXPECT_EQ(frame->BeforePriceStep(), c.step);
     }
     EXPECT_EQ(frame->View()->Text(L1Field::Price), "125.40") << "the keyword became the sell default";
+}
+
+// With prices as numbers, the prices a hotkey puts into the extended form and a side's default
+// that replaces a keyword before a price step are the numbers their expressions come to.
+TEST_F(KeysFixture, PricesAsNumbersInTheExtendedHotkeyAndThePriceStep)
+{
+    CHotKeyRow stop = OrderRow(Qt::Key_F6, 1, "Current");
+    stop.OrderType = 3; // STP LMT
+    stop.LimitBase = "(Bid)";
+    stop.LimitOffset = 0.05;
+    stop.StopBase = "(Ask)";
+    stop.StopOffset = 0.10;
+    Make({stop});
+    frame->Settings().Defaults.PriceAsNum = true;
+    Load("IBM");
+    QTest::keyClick(Focused(L1Field::Qty), Qt::Key_F6);
+    ASSERT_TRUE(frame->IsExtended());
+    CL1ExtValues v = frame->ViewEx()->Values();
+    EXPECT_EQ(v.StopType, "STP LMT");
+    EXPECT_DOUBLE_EQ(StringToDouble(v.Price), 125.45) << v.Price;
+    EXPECT_DOUBLE_EQ(StringToDouble(v.StopLimit), 125.60) << v.StopLimit;
+
+    // Pressed again, now that the form is the extended one from the start.
+    frame->ViewEx()->SetText(L1Field::Price, "");
+    QTest::keyClick(Focused(L1Field::Qty), Qt::Key_F6);
+    v = frame->ViewEx()->Values();
+    EXPECT_DOUBLE_EQ(StringToDouble(v.Price), 125.45) << v.Price;
+
+    frame->Settings().Defaults.BuyPrice = "(Ask)";
+    frame->Settings().Defaults.BuyInc = 0.02;
+    frame->ViewEx()->Select(L1Field::Side, "BUY");
+    frame->ViewEx()->SetText(L1Field::Price, "MKT");
+    EXPECT_TRUE(frame->BeforePriceStep());
+    EXPECT_DOUBLE_EQ(StringToDouble(frame->ViewEx()->Text(L1Field::Price)), 125.52)
+        << frame->ViewEx()->Text(L1Field::Price);
 }
 
 } // namespace
