@@ -463,7 +463,7 @@ void CLevelOneFrame::ApplySymbolDefaults()
     // The extended form's own defaults follow the symbol and its destination as well: a window
     // that opens in that form has no others.
     if (m_bExtended && m_pViewEx)
-        m_pViewEx->ApplySymbolExtras();
+        m_pViewEx->ApplySymbolExtras(opener ? opener->Tif : std::string());
     SelectAcctCommission();
     // A symbol's defaults choose the side and quantity from the position.
     m_bSideDefaults = true;

@@ -317,7 +317,7 @@ void CLevelOneViewEx::UpdateCurrency()
     m_pCurrency->setCurrentIndex(std::max(0, m_pCurrency->findText(Q(d.Currency))));
 }
 
-void CLevelOneViewEx::ApplySymbolExtras()
+void CLevelOneViewEx::ApplySymbolExtras(const std::string& openerTif)
 {
     if (!DefaultsOf)
         return;
@@ -325,7 +325,7 @@ void CLevelOneViewEx::ApplySymbolExtras()
     m_pBroker->setText(Q(d.ExecBroker));
     m_pStation->setCurrentIndex(-1);
     m_pStation->setEditText(QString());
-    SetTif(d.Tif);
+    SetTif(openerTif.empty() ? d.Tif : openerTif);
     m_pCurrency->setCurrentIndex(std::max(0, m_pCurrency->findText(Q(d.Currency))));
     Recompute();
 }

@@ -69,8 +69,8 @@ public:
     void UpdateAonCheck();
     void UpdateCurrency();
     // A symbol's defaults: the exec broker for its listing, no station, the TIF and currency of
-    // its destination.
-    void ApplySymbolExtras();
+    // its destination; the TIF an opener gave, when it gave one, in place of the destination's.
+    void ApplySymbolExtras(const std::string& openerTif = {});
     // Box 1004 and the currency combo follow the station's bits (at start and on a station
     // configuration): Features bit 30, Features2 bit 15.
     void ApplyEntitlements(unsigned features, unsigned features2);

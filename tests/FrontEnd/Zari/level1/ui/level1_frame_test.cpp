@@ -47,6 +47,7 @@ struct FrameFixture : ::testing::Test {
     std::vector<std::string> accounts, schedules;
     std::vector<std::string> enabledStops; // the settings' enabled stop types; empty: all
     int buyStop = 0;                        // the buy default's stop code
+    bool openEx = false;                    // the window's section opens it in the extended form
 
     void Make(const CL1Opener* opener = nullptr)
     {
@@ -91,6 +92,7 @@ struct FrameFixture : ::testing::Test {
         s.GlobalDefaults.AfterAction = 2;
         s.GlobalDefaults.BuyStp = buyStop;
         frame = std::make_unique<CLevelOneFrame>(s, opener);
+        frame->Settings().OpenEx = openEx;
         frame->resize(900, 150);
         frame->show();
         frame->StartUp();
@@ -533,6 +535,27 @@ TEST_F(FrameFixture, ADefaultStopTypeOpensTheExtendedFormWithIt)
 
     frame->OnSideChanged("SELL", true);
     EXPECT_EQ(stop->currentText(), "");
+}
+
+// A window that opens in the extended form with an opener's time in force shows that TIF, not the
+// destination's; a later symbol takes the destination's again.
+TEST_F(FrameFixture, TheOpenersTifReachesAWindowOpeningInTheExtendedForm)
+{
+    openEx = true;
+    CL1Opener opener;
+    opener.Symbol = "IBM";
+    opener.Tif = "IOC";
+    Make(&opener);
+    ASSERT_TRUE(frame->IsExtended());
+    const CQuoteInfo reply = Quote(125.40, 125.50, 124.0);
+    frame->OnQuoteReply(&reply);
+    EXPECT_EQ(frame->ViewEx()->Values().Tif, "IOC");
+
+    frame->ChangeSymbol("MSFT");
+    CQuoteInfo other = Quote(30.0, 30.1, 29.0);
+    other.Sym = "MSFT";
+    frame->OnQuoteReply(&other);
+    EXPECT_EQ(frame->ViewEx()->Values().Tif, "") << "the fake destination has no TIF of its own";
 }
 
 // The account combo lists the cache's accounts in both forms; the extended form's commission list
