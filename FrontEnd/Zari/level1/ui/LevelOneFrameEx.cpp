@@ -84,6 +84,7 @@ void CLevelOneFrame::MakeViewEx()
         SelectAcctCommission();
         OnAcctSymbolChanged(true);
     });
+    connect(ex, &CLevelOneViewEx::textDropped, this, [this](const QMimeData* data) { OnDropText(data); });
     connect(ex, &CLevelOneViewEx::stationListWanted, this,
             [this](const QString& acct) { OnStationListWanted(acct.toStdString()); });
     ex->ApplyEntitlements(m_Services.App->Features(), m_Services.App->Features2());

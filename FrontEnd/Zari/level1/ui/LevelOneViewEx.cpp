@@ -3,9 +3,12 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 
 #include "FrontEnd/Zari/level1/ui/L1FieldControl.h"
@@ -174,9 +177,37 @@ CLevelOneViewEx::CLevelOneViewEx(QWidget* parent) : QWidget(parent)
         connect(e, &QLineEdit::textChanged, this, [this] { Recompute(); });
     for (QCheckBox* b : {m_pBox1140, m_pBox1149, m_pBox1150, m_pBox1004, m_pBox1005})
         connect(b, &QCheckBox::toggled, this, [this] { Recompute(); });
+    // The symbol field, Send button, drops and tooltips work as in the plain form.
+    l1ui::WatchFormControls(this, m_pSend, m_pSymbol);
+    l1ui::FollowTextInTip(m_pAcct);
+    l1ui::FollowTextInTip(m_pDest);
+    setAcceptDrops(true);
     ApplyEntitlements(0, 0);
     UpdateSideColors();
     Recompute();
+}
+
+void CLevelOneViewEx::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (e->mimeData()->hasText())
+        e->acceptProposedAction();
+}
+
+void CLevelOneViewEx::dragMoveEvent(QDragMoveEvent* e) { e->acceptProposedAction(); }
+
+void CLevelOneViewEx::dropEvent(QDropEvent* e)
+{
+    if (!e->mimeData()->hasText())
+        return;
+    e->acceptProposedAction();
+    emit textDropped(e->mimeData());
+}
+
+bool CLevelOneViewEx::eventFilter(QObject* watched, QEvent* event)
+{
+    if (l1ui::HandleFormEvent(watched, event, m_pSend, m_pSymbol, m_Drag, this))
+        return true;
+    return QWidget::eventFilter(watched, event);
 }
 
 QComboBox* CLevelOneViewEx::Combo(L1Field f) const { return qobject_cast<QComboBox*>(GetControl(f)); }

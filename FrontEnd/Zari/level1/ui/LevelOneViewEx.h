@@ -7,13 +7,18 @@
 #include <functional>
 
 #include "FrontEnd/Zari/level1/core/L1ExtEnabling.h"
+#include "FrontEnd/Zari/level1/ui/L1FormEvents.h"
 #include "FrontEnd/Zari/orderform/L1OrderForm.h"
 
 class CHotKeyRow;
 class QCheckBox;
 class QDateEdit;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QLabel;
 class QLineEdit;
+class QMimeData;
 class QPushButton;
 
 // The station combo tells when its list is about to drop down, so the frame can ask for it.
@@ -98,6 +103,14 @@ signals:
     void standardLayoutWanted();
     // The trader chose or typed an account (not a text the window put there).
     void accountEdited();
+    // Text dropped on the form (a symbol dragged from another window).
+    void textDropped(const QMimeData* data);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QComboBox* Combo(L1Field f) const;
@@ -129,5 +142,6 @@ private:
     QPushButton* m_pClear;
     QPushButton* m_pStandard;
     CL1ExtEnabling m_Enabling;
+    l1ui::CL1SymbolDrag m_Drag;
     bool m_bBox1004Allowed = false;
 };

@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QDropEvent>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -535,6 +537,51 @@ TEST_F(FrameFixture, ADefaultStopTypeOpensTheExtendedFormWithIt)
 
     frame->OnSideChanged("SELL", true);
     EXPECT_EQ(stop->currentText(), "");
+}
+
+// The extended form's own keys, drops and tooltips work as the plain form's: Backspace empties the
+// symbol, Enter on the focused Send sends, a dropped symbol loads, the destination shows its text.
+TEST_F(FrameFixture, TheExtendedFormsSymbolSendAndDropsWorkAsThePlainForms)
+{
+    destNames = {"NSDQ"};
+    Make();
+    frame->ChangeSymbol("IBM");
+    const CQuoteInfo reply = Quote(125.40, 125.50, 124.0);
+    frame->OnQuoteReply(&reply);
+    frame->OnCommand(32789);
+    ASSERT_TRUE(frame->IsExtended());
+    CLevelOneViewEx* ex = frame->ViewEx();
+    const auto ctrl = [ex](int id) {
+        for (QWidget* w : ex->findChildren<QWidget*>())
+            if (w->property("ctrlId").toInt() == id)
+                return w;
+        return static_cast<QWidget*>(nullptr);
+    };
+    auto* symbol = qobject_cast<QComboBox*>(ctrl(1008));
+    auto* send = qobject_cast<QPushButton*>(ctrl(1002));
+    auto* dest = qobject_cast<QComboBox*>(ctrl(1162));
+    ASSERT_TRUE(symbol && symbol->lineEdit() && send && dest);
+    EXPECT_EQ(dest->toolTip(), dest->currentText());
+    EXPECT_FALSE(dest->currentText().isEmpty());
+
+    ex->SetText(L1Field::Price, "125.00");
+    ex->SetTif("DAY");
+    frame->activateWindow();
+    send->setFocus();
+    QTest::keyClick(send, Qt::Key_Return);
+    ASSERT_EQ(gate.sent.size(), 1u) << "Enter on Send sent nothing: " << (app.warnings.empty() ? "" : app.warnings.back().first);
+
+    symbol->lineEdit()->setFocus();
+    symbol->lineEdit()->setCursorPosition(3);
+    QTest::keyClick(symbol->lineEdit(), Qt::Key_Backspace);
+    EXPECT_EQ(symbol->currentText(), "");
+
+    QMimeData data;
+    data.setText("1=MSFT~");
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    static_cast<QObject*>(ex)->event(&drop); // as the drag manager hands it to its target
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(frame->Row().Symbol, "MSFT");
 }
 
 // A window that opens in the extended form with an opener's time in force shows that TIF, not the
