@@ -102,8 +102,10 @@ CLevelOneFrame::CLevelOneFrame(const CL1FrameServices& services, const CL1Opener
     connect(m_pView, &CLevelOneView::sendPressed, this, [this] { OnSend(); });
     connect(m_pView, &CLevelOneView::symbolEntered, this, [this](const QString& s) { EnterSymbol(s.toStdString()); });
     connect(m_pView, &CLevelOneView::accountEdited, this, [this] { OnAcctSymbolChanged(true); });
-    if (auto* sym = qobject_cast<QComboBox*>(m_pView->GetControl(L1Field::Symbol)))
+    if (auto* sym = qobject_cast<QComboBox*>(m_pView->GetControl(L1Field::Symbol))) {
         connect(sym, &QComboBox::editTextChanged, this, [this] { UpdateSymbolColours(); });
+        WatchSymbolHistory(sym);
+    }
     connect(m_pView, &CLevelOneView::sideChanged, this, [this](const QString& s) {
         OnSideChanged(s.toStdString(), false);
         Form().UpdateSideColors();
@@ -795,6 +797,19 @@ void CLevelOneFrame::SaveAndClose(int number)
 
 // Moving the window with the right button on any of its parts; a press and release in place
 // opens the window menu instead.
+void CLevelOneFrame::WatchSymbolHistory(QComboBox* symbol)
+{
+    // A symbol picked from the field's list is taken at once.
+    connect(symbol, &QComboBox::activated, this, [this, symbol](int index) {
+        if (index < 0)
+            return;
+        const QString text = symbol->itemText(index);
+        symbol->setEditText(text);
+        m_pAfterSymbol = nullptr;
+        EnterSymbol(text.toStdString());
+    });
+}
+
 bool CLevelOneFrame::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type t = event->type();
@@ -802,6 +817,15 @@ bool CLevelOneFrame::eventFilter(QObject* watched, QEvent* event)
         return true;
     if (t == QEvent::KeyPress && StepFieldByArrow(static_cast<QKeyEvent*>(event), watched))
         return true;
+    // Leaving the shown form's symbol field takes the symbol typed there (not when a list or the
+    // completion pops up over it, nor while the forms are being switched).
+    if (t == QEvent::FocusOut && !m_bSwitchingForms && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        auto* symbol = qobject_cast<QComboBox*>(FieldControl(L1Field::Symbol));
+        if (symbol && (watched == symbol || watched == symbol->lineEdit())) {
+            m_pAfterSymbol = nullptr;
+            EnterSymbol("");
+        }
+    }
     if (t == QEvent::MouseButtonPress || t == QEvent::MouseMove || t == QEvent::MouseButtonRelease) {
         auto* e = static_cast<QMouseEvent*>(event);
         const QPoint global = e->globalPosition().toPoint();

@@ -33,6 +33,7 @@ class CAlert2Msg;
 class CHotKeyRow;
 class CHotKeyTable;
 class CL1HotkeySender;
+class QComboBox;
 class QDialog;
 class QKeyEvent;
 class QAction;
@@ -249,6 +250,8 @@ public:
     void SendAfterQuote();
     // Arrow steps of the price are allowed only on true.
     bool BeforePriceStep();
+    // The symbol field's history choice loads the symbol (both forms).
+    void WatchSymbolHistory(QComboBox* symbol);
     void CheckHotkey() override { Transmit(); }
     bool OrderEntryCheck() override { return BeforePriceStep(); }
     void ToggleQuickOe();
@@ -423,6 +426,7 @@ private:
     std::map<std::string, std::vector<std::string>> m_StationLists;
     bool m_bQuickOe = false;
     QPointer<QWidget> m_pAfterSymbol;
+    bool m_bSwitchingForms = false; // the symbol field's focus leaves with its form: nothing is entered
     void* m_pReturnWindow = nullptr;
     tvl::frames::CQuickKeys m_QuickKeys;
     std::unique_ptr<CL1HotkeySender> m_pHotkeys;

@@ -76,8 +76,10 @@ void CLevelOneFrame::MakeViewEx()
     connect(ex, &CLevelOneViewEx::sendPressed, this, [this] { OnSend(); });
     connect(ex, &CLevelOneViewEx::clearPressed, this, [this] { OnClearClicked(); });
     connect(ex, &CLevelOneViewEx::symbolEntered, this, [this](const QString& s) { EnterSymbol(s.toStdString()); });
-    if (auto* sym = qobject_cast<QComboBox*>(ex->GetControl(L1Field::Symbol)))
+    if (auto* sym = qobject_cast<QComboBox*>(ex->GetControl(L1Field::Symbol))) {
         connect(sym, &QComboBox::editTextChanged, this, [this] { UpdateSymbolColours(); });
+        WatchSymbolHistory(sym);
+    }
     connect(ex, &CLevelOneViewEx::sideChanged, this, [this](const QString& s) { OnSideChanged(s.toStdString(), false); });
     connect(ex, &CLevelOneViewEx::standardLayoutWanted, this, [this] { SwitchView(false); });
     connect(ex, &CLevelOneViewEx::accountEdited, this, [this] {
@@ -204,6 +206,7 @@ void CLevelOneFrame::SwitchView(bool extended)
         return;
     if (extended)
         MakeViewEx();
+    m_bSwitchingForms = true;
     IL1OrderForm& from = Form();
     std::string values[6];
     const L1Field fields[6] = {L1Field::Symbol, L1Field::Side, L1Field::Qty, L1Field::Acct, L1Field::Dest,
@@ -250,6 +253,7 @@ void CLevelOneFrame::SwitchView(bool extended)
     ApplyTabOrder();
     if (!m_pFirstTabStop)
         to.Focus(L1Field::Side);
+    m_bSwitchingForms = false;
 }
 
 void CLevelOneFrame::OnStationListWanted(const std::string& acctIn)

@@ -584,6 +584,40 @@ TEST_F(FrameFixture, TheExtendedFormsSymbolSendAndDropsWorkAsThePlainForms)
     EXPECT_EQ(frame->Row().Symbol, "MSFT");
 }
 
+// In both forms a symbol picked from the field's list loads at once, and so does a typed symbol
+// when the focus leaves the field.
+TEST_F(FrameFixture, APickedOrLeftSymbolLoadsInBothForms)
+{
+    Make();
+    for (bool extended : {false, true}) {
+        SCOPED_TRACE(extended ? "extended" : "plain");
+        if (extended)
+            frame->OnCommand(32789);
+        ASSERT_EQ(frame->IsExtended(), extended);
+        frame->ChangeSymbol("IBM");
+        CQuoteInfo reply = Quote(125.40, 125.50, 124.0);
+        frame->OnQuoteReply(&reply);
+        frame->ChangeSymbol("MSFT");
+        reply.Sym = "MSFT";
+        frame->OnQuoteReply(&reply);
+        auto* symbol = qobject_cast<QComboBox*>(frame->FieldControl(L1Field::Symbol));
+        ASSERT_NE(symbol, nullptr);
+        const int ibm = symbol->findText("IBM");
+        ASSERT_GE(ibm, 0) << "IBM is not in the field's list";
+        emit symbol->activated(ibm);
+        EXPECT_EQ(frame->Row().Symbol, "IBM");
+
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+        symbol->lineEdit()->setFocus();
+        symbol->lineEdit()->selectAll();
+        QTest::keyClicks(symbol->lineEdit(), "AAPL");
+        frame->FieldControl(L1Field::Qty)->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(frame->Row().Symbol, "AAPL");
+    }
+}
+
 // A window that opens in the extended form with an opener's time in force shows that TIF, not the
 // destination's; a later symbol takes the destination's again.
 TEST_F(FrameFixture, TheOpenersTifReachesAWindowOpeningInTheExtendedForm)
