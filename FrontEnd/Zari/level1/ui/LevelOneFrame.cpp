@@ -476,10 +476,9 @@ void CLevelOneFrame::ApplySymbolDefaults()
     m_bOpenedWithValues = false;
 }
 
-void CLevelOneFrame::OnAcctSymbolChanged(bool user)
+void CLevelOneFrame::OnAcctSymbolChanged(bool user, const std::string& acct)
 {
-    (void)user;
-    m_strAcct = tvlgui::Trim(Form().Text(L1Field::Acct));
+    m_strAcct = tvlgui::Trim(acct.empty() ? Form().Text(L1Field::Acct) : acct);
     UpdateTitle();
     // The position of the account now in the field, from the cache: the pushes only tell changes.
     m_nPosition = m_Services.PositionOf ? m_Services.PositionOf(Root(), m_strAcct, m_Row.Quote ? m_Row.Quote->Instrument : 'E') : 0;

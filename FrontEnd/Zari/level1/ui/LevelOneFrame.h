@@ -164,7 +164,8 @@ public:
     std::function<void(L1Work)> RunPendingWork;
 
     void ApplySymbolDefaults();
-    void OnAcctSymbolChanged(bool user);
+    // The account's title and position; `acct` in place of the field's text when given.
+    void OnAcctSymbolChanged(bool user, const std::string& acct = {});
     void ApplyPositionDefaults(bool selectSide);
     void OnSideChanged(const std::string& side, bool keepQty);
     // A price text as the window shows it: with PriceAsNum and a quote, an expression without a

@@ -218,6 +218,11 @@ void CLevelOneFrame::DoPendingWork(L1Work work)
     hotkeys.AutoTstp = m_Services.KeyOptions.AutoTstp;
     hotkeys.TrailAmt = m_Services.KeyOptions.TrailAmt;
     hotkeys.TrailInc = m_Services.KeyOptions.TrailInc;
+    hotkeys.AccountChosen = [this, &hotkeys](const std::string& acct) {
+        SelectAcctCommission(acct);
+        OnAcctSymbolChanged(false, acct);
+        hotkeys.Position = m_nPosition;
+    };
     CHotKeyRow copy = *row; // the sends adjust their row; the table keeps the trader's
     if (work == L1Work::HotkeySend) {
         hotkeys.SendHotkeyOrder(copy);
@@ -226,13 +231,17 @@ void CLevelOneFrame::DoPendingWork(L1Work work)
     const bool filled = hotkeys.ApplyHotkey(copy);
     if (m_bExtended) {
         // The shared fill stops at the stop types it cannot show: the price is set here.
+        int stopCode = copy.OrderType;
         if (copy.LimitBase != GuiResText(6101, "Current")) {
             int type = 0;
             Form().SetText(L1Field::Price,
                            PriceAsShown(hotkeys.HotkeyPriceText(copy, Form().Text(L1Field::Price),
                                                                 l1::IsBuySide(Form().Text(L1Field::Side)), type)));
+            // A Default price brings the side's default stop (STP or S-STP), not the row's type.
+            if (copy.LimitBase == GuiResText(2600, "Default"))
+                stopCode = m_Settings.Defaults.PriceDef && (type == 1 || type == 2) ? type : 0;
         }
-        m_pViewEx->ApplyHotkeyRow(copy, (m_Services.App->Features2() & 0x8000) != 0,
+        m_pViewEx->ApplyHotkeyRow(copy, (m_Services.App->Features2() & 0x8000) != 0, stopCode,
                                   [this](const std::string& text) { return PriceAsShown(text); });
     } else if (!filled) {
         // The row needs the extended form: switch, then load it there.

@@ -470,14 +470,14 @@ void CLevelOneViewEx::Recompute()
     m_pStandard->setEnabled(m_Enabling.StandardLayout);
 }
 
-void CLevelOneViewEx::ApplyHotkeyRow(const CHotKeyRow& row, bool currencyAllowed,
+void CLevelOneViewEx::ApplyHotkeyRow(const CHotKeyRow& row, bool currencyAllowed, int stopCode,
                                      const std::function<std::string(const std::string&)>& asShown)
 {
     const std::string current = GuiResText(6101, "Current"), deflt = GuiResText(2600, "Default");
     const CL1ExtDefaults d = DefaultsOf ? DefaultsOf(Values()) : CL1ExtDefaults{};
     m_pStopType->setCurrentIndex(0);
     if (row.LimitBase.find("(Current)") == std::string::npos || row.LimitBase == current)
-        m_pStopType->setCurrentIndex(std::max(0, m_pStopType->findText(Q(L1StopTypeText(row.OrderType)))));
+        m_pStopType->setCurrentIndex(std::max(0, m_pStopType->findText(Q(L1StopTypeText(stopCode)))));
     if ((row.OrderType >= 3 && row.OrderType <= 5) && row.StopBase != current) {
         const std::string second = PriceAndIncToStr(row.StopBase, row.StopOffset);
         m_pStopLimit->setText(Q(asShown ? asShown(second) : second));
@@ -494,4 +494,5 @@ void CLevelOneViewEx::ApplyHotkeyRow(const CHotKeyRow& row, bool currencyAllowed
         m_pBroker->setText(Q(row.Strategy));
     UpdateAonCheck(); // the row's destination brings its all-or-none preset
     Recompute();
+    m_pPrice->setFocus(Qt::OtherFocusReason);
 }

@@ -81,8 +81,10 @@ public:
     void ApplyEntitlements(unsigned features, unsigned features2);
     // A load hotkey's extended values after the shared fields are filled: stop type and second
     // price, TIF, currency and executing broker, each unless the row takes the current value.
-    // asShown gives the second price as the window shows prices (a number with PriceAsNum).
-    void ApplyHotkeyRow(const CHotKeyRow& row, bool currencyAllowed,
+    // asShown gives the second price as the window shows prices (a number with PriceAsNum);
+    // stopCode is the stop type the row comes to (a Default price's is the side's default stop).
+    // The price takes the focus.
+    void ApplyHotkeyRow(const CHotKeyRow& row, bool currencyAllowed, int stopCode,
                         const std::function<std::string(const std::string&)>& asShown = {});
     // Recomputes the enabling from the values (after every change).
     void Recompute();

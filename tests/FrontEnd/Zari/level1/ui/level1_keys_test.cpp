@@ -17,6 +17,7 @@
 #include <QMimeData>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -114,6 +115,7 @@ struct KeysFixture : ::testing::Test {
     std::vector<std::pair<std::string, bool>> requests;
     std::unique_ptr<CLevelOneFrame> frame;
     CL1KeyOptions options;
+    std::map<std::string, int> positions; // by account
 
     void Make(std::vector<CHotKeyRow> rows = {})
     {
@@ -138,6 +140,10 @@ struct KeysFixture : ::testing::Test {
         s.HotKeys = &table;
         s.KeyOptions = options;
         s.RequestQuote = [this](const std::string& sym, bool sub) { requests.emplace_back(sym, sub); };
+        s.PositionOf = [this](const std::string&, const std::string& acct, char) {
+            auto it = positions.find(acct);
+            return it == positions.end() ? 0 : it->second;
+        };
         // The quote's value of a price expression, as the application works it out.
         s.PriceTextToNumber = [](const std::string& text, const CQuoteInfo* q) {
             std::string base = text;
@@ -562,6 +568,55 @@ TEST_F(KeysFixture, PricesAsNumbersInTheExtendedHotkeyAndThePriceStep)
     EXPECT_TRUE(frame->BeforePriceStep());
     EXPECT_DOUBLE_EQ(StringToDouble(frame->ViewEx()->Text(L1Field::Price)), 125.52)
         << frame->ViewEx()->Text(L1Field::Price);
+}
+
+// A hotkey's own account is the window's as soon as it is known: the quantity and side by
+// position are that account's, whether the key fills the form or sends.
+TEST_F(KeysFixture, AHotkeysAccountGivesThePositionItsQuantityFollows)
+{
+    CHotKeyRow close = OrderRow(Qt::Key_F5, 7, "Current"); // close the position
+    close.Account = "ACC2";
+    close.Quantity = 0;
+    Make({close});
+    app.accounts = {"ACC1", "ACC2"};
+    positions["ACC2"] = 300;
+    Load("IBM");
+    ASSERT_EQ(frame->View()->Text(L1Field::Acct), "ACC1");
+    QTest::keyClick(Focused(L1Field::Qty), Qt::Key_F5);
+    EXPECT_EQ(frame->View()->Text(L1Field::Acct), "ACC2");
+    EXPECT_EQ(frame->View()->Text(L1Field::Side), "SELL");
+    EXPECT_EQ(frame->View()->Text(L1Field::Qty), "300");
+
+    frame->View()->SetText(L1Field::Acct, "ACC1");
+    frame->OnAcctSymbolChanged(true);
+    QTest::keyClick(Focused(L1Field::Qty), Qt::Key_F5, Qt::ControlModifier);
+    ASSERT_EQ(gate.sent.size(), 1u) << "the send took ACC1's flat position";
+    EXPECT_EQ(gate.sent[0].Acct, "ACC2");
+    EXPECT_EQ(gate.sent[0].Side, 'S');
+    EXPECT_EQ(gate.sent[0].Qty, 300);
+}
+
+// In the extended form a hotkey at the Default price selects the side's default stop (STP or
+// S-STP, which this station does not offer), or none, never the row's own stop type; the price takes the focus.
+TEST_F(KeysFixture, ADefaultPriceHotkeyTakesTheSidesDefaultStop)
+{
+    CHotKeyRow row = OrderRow(Qt::Key_F6, 1, "Current");
+    row.OrderType = 3; // STP LMT, which the Default price does not take
+    row.LimitBase = "Default";
+    Make({row});
+    Load("IBM");
+    frame->OnCommand(32789);
+    ASSERT_TRUE(frame->IsExtended());
+    const struct { bool priceDef; int buyStp; const char* stop; } cases[] = {
+        {true, 1, "STP"}, {true, 0, ""}, {false, 1, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.priceDef) + "/" + std::to_string(c.buyStp));
+        frame->Settings().Defaults.PriceDef = c.priceDef;
+        frame->Settings().Defaults.BuyStp = c.buyStp;
+        QTest::keyClick(Focused(L1Field::Qty), Qt::Key_F6);
+        EXPECT_EQ(frame->ViewEx()->Values().StopType, c.stop);
+        EXPECT_TRUE(frame->ViewEx()->GetControl(L1Field::Price)->hasFocus());
+    }
 }
 
 } // namespace
