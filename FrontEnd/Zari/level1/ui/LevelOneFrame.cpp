@@ -100,7 +100,7 @@ CLevelOneFrame::CLevelOneFrame(const CL1FrameServices& services, const CL1Opener
     m_pHotkeys = std::make_unique<CL1HotkeySender>(*m_pSender, *m_pRules, *m_pView, *m_pHost, *m_Services.Gate);
 
     connect(m_pView, &CLevelOneView::sendPressed, this, [this] { OnSend(); });
-    connect(m_pView, &CLevelOneView::symbolEntered, this, [this](const QString& s) { EnterSymbol(s.toStdString()); });
+    connect(m_pView, &CLevelOneView::symbolEntered, this, [this](const QString& s) { OnSymbolEnter(s.toStdString()); });
     connect(m_pView, &CLevelOneView::accountEdited, this, [this] { OnAcctSymbolChanged(true); });
     if (auto* sym = qobject_cast<QComboBox*>(m_pView->GetControl(L1Field::Symbol))) {
         connect(sym, &QComboBox::editTextChanged, this, [this] { UpdateSymbolColours(); });

@@ -251,6 +251,8 @@ public:
     void SendAfterQuote();
     // Arrow steps of the price are allowed only on true.
     bool BeforePriceStep();
+    // Enter in a form's symbol field: the symbol is taken, the focus back where a letter left it.
+    void OnSymbolEnter(const std::string& text);
     // The symbol field's history choice loads the symbol (both forms).
     void WatchSymbolHistory(QComboBox* symbol);
     void CheckHotkey() override { Transmit(); }

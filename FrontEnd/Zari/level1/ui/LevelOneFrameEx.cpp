@@ -75,7 +75,7 @@ void CLevelOneFrame::MakeViewEx()
     };
     connect(ex, &CLevelOneViewEx::sendPressed, this, [this] { OnSend(); });
     connect(ex, &CLevelOneViewEx::clearPressed, this, [this] { OnClearClicked(); });
-    connect(ex, &CLevelOneViewEx::symbolEntered, this, [this](const QString& s) { EnterSymbol(s.toStdString()); });
+    connect(ex, &CLevelOneViewEx::symbolEntered, this, [this](const QString& s) { OnSymbolEnter(s.toStdString()); });
     if (auto* sym = qobject_cast<QComboBox*>(ex->GetControl(L1Field::Symbol))) {
         connect(sym, &QComboBox::editTextChanged, this, [this] { UpdateSymbolColours(); });
         WatchSymbolHistory(sym);

@@ -128,7 +128,7 @@ bool CLevelOneFrame::PreTranslateKey(QKeyEvent* e, QObject*)
         }
         return true; // the form's own Enter would load the symbol again
     case W::AlphaSymbol: {
-        m_pAfterSymbol = m_pView->GetControl(in.Focus == L1Focus::Qty ? L1Field::Qty : L1Field::Price);
+        m_pAfterSymbol = FieldControl(in.Focus == L1Focus::Qty ? L1Field::Qty : L1Field::Price);
         QWidget* symbol = FieldControl(L1Field::Symbol);
         symbol->setFocus(Qt::OtherFocusReason);
         if (QLineEdit* edit = EditOf(symbol)) {
@@ -396,6 +396,17 @@ void CLevelOneFrame::ToggleQuickOe()
     }
     Form().Focus(L1Field::Price);
     EnterSymbol("");
+}
+
+void CLevelOneFrame::OnSymbolEnter(const std::string& text)
+{
+    // Enter in the symbol field goes back to the field a typed letter came from, the symbol taken.
+    QPointer<QWidget> after = m_pAfterSymbol;
+    EnterSymbol(text);
+    if (QLineEdit* edit = EditOf(after)) {
+        after->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+    }
 }
 
 void CLevelOneFrame::EnterSymbol(const std::string& textIn)

@@ -331,6 +331,32 @@ TEST_F(KeysFixture, AlphaSymTypesANewSymbolAndEnterReturnsToTheQuantity)
     EXPECT_TRUE(gate.sent.empty());
 }
 
+// With Enter not set to transmit, Enter in the symbol field returns to the field the letter was
+// typed in, in either form (the extended form's own field, not the hidden plain one's), with the
+// new symbol loaded.
+TEST_F(KeysFixture, AlphaSymEnterReturnsToTheFieldInEitherForm)
+{
+    options.AlphaSym = true;
+    Make();
+    for (bool extended : {false, true}) {
+        SCOPED_TRACE(extended ? "extended" : "plain");
+        Load("IBM");
+        if (extended)
+            frame->OnCommand(32789);
+        ASSERT_EQ(frame->IsExtended(), extended);
+        QWidget* qty = frame->FieldControl(L1Field::Qty);
+        auto* symbol = qobject_cast<QComboBox*>(frame->FieldControl(L1Field::Symbol));
+        qty->setFocus();
+        QApplication::processEvents();
+        QTest::keyClicks(qty, "m");
+        ASSERT_TRUE(symbol->lineEdit()->hasFocus());
+        QTest::keyClicks(symbol->lineEdit(), "SFT");
+        QTest::keyClick(symbol->lineEdit(), Qt::Key_Return);
+        EXPECT_TRUE(qty->hasFocus());
+        EXPECT_EQ(frame->Row().Symbol, "MSFT");
+    }
+}
+
 TEST_F(KeysFixture, CtrlTabAndArrowsCycleWindows)
 {
     Make();
