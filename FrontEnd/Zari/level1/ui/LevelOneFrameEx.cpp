@@ -250,6 +250,11 @@ void CLevelOneFrame::SwitchView(bool extended)
     layout()->invalidate();
     layout()->activate();
     adjustSize();
+    // An open order being changed keeps its side and symbol in either form.
+    if (m_pEditedOrder)
+        for (L1Field field : {L1Field::Side, L1Field::Symbol})
+            if (QWidget* w = FieldControl(field))
+                w->setEnabled(false);
     ApplyTabOrder();
     if (!m_pFirstTabStop)
         to.Focus(L1Field::Side);

@@ -456,6 +456,14 @@ TEST_F(ViewExFixture, EditedOrderKeepsSideAndSymbolAndSendsAsTheOrdersChange)
     EXPECT_EQ(gate.sent[0].ParentRecordId, 4711);
     EXPECT_NE(gate.sent[0].OrderFlags & 0x1000000, 0);
     EXPECT_EQ(gate.sent[0].Qty, 300);
+
+    // Side and symbol stay locked in whichever form the window goes to.
+    for (unsigned command : {32785u, 32789u}) {
+        frame->OnCommand(command);
+        ASSERT_EQ(frame->IsExtended(), command == 32789u);
+        EXPECT_FALSE(frame->FieldControl(L1Field::Side)->isEnabled()) << command;
+        EXPECT_FALSE(frame->FieldControl(L1Field::Symbol)->isEnabled()) << command;
+    }
 }
 
 // A rebuilt cache takes the edited order away: sends are plain orders until the equity order list
