@@ -794,8 +794,21 @@ void CLevelOneFrame::SaveAndClose(int number)
     close();
 }
 
-// Moving the window with the right button on any of its parts; a press and release in place
-// opens the window menu instead.
+bool CLevelOneFrame::event(QEvent* e)
+{
+    const bool done = CBaseFrame::event(e);
+    if (e->type() == QEvent::LayoutRequest) {
+        // The window cannot be made taller or shorter: it always ends just below its form (and
+        // the status bar when shown), whichever form shows; only its width is the trader's.
+        const int h = sizeHint().height();
+        if (h > 0 && (minimumHeight() != h || maximumHeight() != h)) {
+            setMinimumHeight(h);
+            setMaximumHeight(h);
+        }
+    }
+    return done;
+}
+
 void CLevelOneFrame::WatchSymbolHistory(QComboBox* symbol)
 {
     // A symbol picked from the field's list is taken at once.
@@ -809,6 +822,8 @@ void CLevelOneFrame::WatchSymbolHistory(QComboBox* symbol)
     });
 }
 
+// Moving the window with the right button on any of its parts; a press and release in place
+// opens the window menu instead.
 bool CLevelOneFrame::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type t = event->type();

@@ -318,6 +318,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Each new layout fixes the window's height to what its bars and form need.
+    bool event(QEvent* e) override;
     void SaveWindowPos() override;
 
 private:

@@ -618,6 +618,30 @@ TEST_F(FrameFixture, APickedOrLeftSymbolLoadsInBothForms)
     }
 }
 
+// The window's height is what its form needs, in both forms: a taller or shorter size is not
+// taken, and the switch to the other form fits the height again.
+TEST_F(FrameFixture, TheWindowsHeightFollowsItsForm)
+{
+    Make();
+    const auto fitted = [this] {
+        QApplication::processEvents();
+        return frame->height() == frame->sizeHint().height();
+    };
+    for (int command : {0, 32789, 32785}) {
+        SCOPED_TRACE(command);
+        if (command)
+            frame->OnCommand(static_cast<unsigned>(command));
+        ASSERT_TRUE(QTest::qWaitFor(fitted, 1000)) << frame->height() << " for " << frame->sizeHint().height();
+        const int h = frame->height();
+        frame->resize(frame->width() + 40, h + 120);
+        QApplication::processEvents();
+        EXPECT_EQ(frame->height(), h);
+        frame->resize(frame->width(), h - 30);
+        QApplication::processEvents();
+        EXPECT_EQ(frame->height(), h);
+    }
+}
+
 // A window that opens in the extended form with an opener's time in force shows that TIF, not the
 // destination's; a later symbol takes the destination's again.
 TEST_F(FrameFixture, TheOpenersTifReachesAWindowOpeningInTheExtendedForm)
