@@ -59,9 +59,12 @@ CLevelOneFrame::CLevelOneFrame(const CL1FrameServices& services, const CL1Opener
         m_bOpenedWithValues = true;
     }
     m_Settings.Section = "OrderEntry-" + std::to_string(std::max(0, m_Services.WindowNumber));
-    if (!m_Services.SettingsFile.empty())
+    if (!m_Services.SettingsFile.empty()) {
         LoadL1Settings(m_Settings, m_Services.SettingsFile.c_str(), true, 0xFFFFFFFF, m_Services.GlobalDefaults);
-    else
+        // The window's own section keeps its quantity and price defaults in the current keys from
+        // now on (an older section read its old ones just now).
+        WriteL1Settings(m_Settings, m_Services.SettingsFile.c_str(), false, true);
+    } else
         ApplyL1ResetFlags(m_Settings.Defaults, m_Services.GlobalDefaults, 0xFFFFFFFF);
     TakeGlobalOnlyDefaults();
 

@@ -320,8 +320,6 @@ void CLevelOneFrame::OnOeSettings()
     if (result != QDialog::Accepted)
         return;
     model.StoreTo(m_Settings.Defaults, m_Settings.UpdatePrice);
-    if (m_Services.SettingsFile.empty())
-        return;
-    WriteL1Settings(m_Settings, m_Services.SettingsFile.c_str(), false, false);
-    WriteL1Settings(m_Settings, m_Services.SettingsFile.c_str(), true, false);
+    // The window is written as it is now (its form, symbol, bars and columns), own section first.
+    SaveSettings(0);
 }

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -993,6 +994,37 @@ TEST(LevelOneFrameSettings, SaveWritesTheOwnSectionAndTheTemplatePosition)
     again.Settings().Section = "OrderEntry-2";
     LoadL1Settings(again.Settings(), file, true, 0, s.GlobalDefaults);
     EXPECT_EQ(again.Settings().Symbol, "IBM");
+}
+
+// A window's own section is written in the current form as the window opens (an old section gets
+// its quantity and price defaults in the current keys), and OK in the order settings writes the
+// window as it is now, its extended form included.
+TEST(LevelOneFrameSettings, OpeningRewritesTheDefaultsAndOrderSettingsWriteTheWindowAsItIs)
+{
+    tvltest::TempWorkDir dir;
+    const char* file = "./zari-windows.ini";
+    WritePrivateProfileString("OrderEntry-3", "QtyToOpen", "700", file);
+    l1test::FakeContext ctx;
+    l1test::FakeHost app;
+    l1test::FakeGate gate;
+    CL1FrameServices s;
+    s.Gate = &gate;
+    s.Context = &ctx;
+    s.App = &app;
+    s.SettingsFile = file;
+    s.WindowNumber = 3;
+    s.RunModal = [](QDialog*) { return static_cast<int>(QDialog::Accepted); };
+    CLevelOneFrame frame(s, nullptr);
+    frame.show();
+    const std::string quantities = GetPrivateProfileString("OrderEntry-3", "DefQuantities", "", file);
+    EXPECT_EQ(quantities.rfind("700", 0), 0u) << quantities;
+    EXPECT_FALSE(GetPrivateProfileString("OrderEntry-3", "DefPrices", "", file).empty());
+
+    frame.OnCommand(32789);
+    ASSERT_TRUE(frame.IsExtended());
+    frame.OnCommand(32920);
+    EXPECT_EQ(GetPrivateProfileString("OrderEntry-3", "OpenEx", "", file), "1");
+    EXPECT_EQ(GetPrivateProfileString("OrderEntry-3", "QtyToOpen", "<gone>", file), "<gone>");
 }
 
 // The shell's window commands flip the window's own switches; they are what its section keeps, and a
