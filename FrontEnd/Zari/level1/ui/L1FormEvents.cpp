@@ -9,6 +9,10 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "platform/ui/CtrlId.h"
 
 #include "gui/payload/DragAndDropInfo.h"
 
@@ -19,6 +23,25 @@ void FollowTextInTip(QComboBox* combo)
     const auto tip = [combo] { combo->setToolTip(combo->currentText().left(79)); };
     QObject::connect(combo, &QComboBox::currentTextChanged, combo, tip);
     QObject::connect(combo, &QComboBox::editTextChanged, combo, tip);
+}
+
+QWidget* MakeSpinArrows(QWidget* parent, int id, const std::function<void(int direction)>& step)
+{
+    auto* spin = new QWidget(parent);
+    SetCtrlId(spin, id);
+    auto* col = new QVBoxLayout(spin);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(0);
+    for (auto [arrow, dir] : {std::pair{Qt::UpArrow, 1}, std::pair{Qt::DownArrow, -1}}) {
+        auto* b = new QToolButton(spin);
+        b->setArrowType(arrow);
+        b->setAutoRepeat(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setFixedSize(16, 11);
+        col->addWidget(b);
+        QObject::connect(b, &QToolButton::clicked, spin, [step, d = dir] { step(d); });
+    }
+    return spin;
 }
 
 void WatchFormControls(QObject* filter, QPushButton* send, QComboBox* symbol)

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "FrontEnd/Zari/level1/core/L1FieldSteps.h"
 #include "FrontEnd/Zari/level1/core/L1HotkeySend.h"
 #include "FrontEnd/Zari/core/PriceKeywordChoices.h"
 #include "FrontEnd/Zari/level1/core/L1TifChoices.h"
@@ -87,6 +88,17 @@ void CLevelOneFrame::MakeViewEx()
         OnAcctSymbolChanged(true);
     });
     connect(ex, &CLevelOneViewEx::textDropped, this, [this](const QMimeData* data) { OnDropText(data); });
+    connect(ex, &CLevelOneViewEx::qtySpin, this, [this](int d) { StepQty(d); });
+    connect(ex, &CLevelOneViewEx::stopLimitSpin, this, [this, ex](int d) {
+        // One basic step of the symbol, from the field's number or its price base's offset.
+        auto* edit = qobject_cast<QLineEdit*>(ex->GetFieldControl(8));
+        if (!edit)
+            return;
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->setText(QString::fromStdString(
+            L1StepPrice(edit->text().toStdString(), d, m_Steps.Basic > 0 ? m_Steps.Basic : 0.01)));
+        edit->selectAll();
+    });
     connect(ex, &CLevelOneViewEx::stationListWanted, this,
             [this](const QString& acct) { OnStationListWanted(acct.toStdString()); });
     ex->ApplyEntitlements(m_Services.App->Features(), m_Services.App->Features2());

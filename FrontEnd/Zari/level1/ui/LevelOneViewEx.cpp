@@ -93,12 +93,27 @@ CLevelOneViewEx::CLevelOneViewEx(QWidget* parent) : QWidget(parent)
     m_pClear = Id(new QPushButton(R(4600, "Clear"), this), 1127);
     m_pStandard = Id(new QPushButton("<<", this), 32785);
 
+    // The quantity and the second price have their up-down arrows beside them (1320, 1151).
+    m_pQtySpin = l1ui::MakeSpinArrows(this, 1320, [this](int d) { emit qtySpin(d); });
+    m_pStopLimitSpin = l1ui::MakeSpinArrows(this, 1151, [this](int d) { emit stopLimitSpin(d); });
+    const auto withArrows = [this](QWidget* field, QWidget* arrows) {
+        auto* box = new QWidget(this);
+        auto* h = new QHBoxLayout(box);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(0);
+        h->addWidget(field);
+        h->addWidget(arrows);
+        return box;
+    };
+    QWidget* qtyBox = withArrows(m_pQty, m_pQtySpin);
+    QWidget* stopLimitBox = withArrows(m_pStopLimit, m_pStopLimitSpin);
+
     auto* g = new QGridLayout(this);
     g->setContentsMargins(4, 2, 4, 2);
     g->setHorizontalSpacing(4);
     g->setVerticalSpacing(1);
     const std::pair<QString, QWidget*> row1[] = {
-        {R(2619, "Symbol"), m_pSymbol}, {R(2620, "Side"), m_pSide}, {R(2724, "Quantity"), m_pQty},
+        {R(2619, "Symbol"), m_pSymbol}, {R(2620, "Side"), m_pSide}, {R(2724, "Quantity"), qtyBox},
         {R(2624, "Price"), m_pPrice}, {R(2729, "Account"), m_pAcct}, {R(2728, "Destination"), m_pDest}};
     int col = 0;
     for (const auto& [label, w] : row1) {
@@ -112,7 +127,7 @@ CLevelOneViewEx::CLevelOneViewEx(QWidget* parent) : QWidget(parent)
     g->addWidget(m_pClear, 1, col + 1);
     col = 0;
     const std::pair<QWidget*, QWidget*> row2[] = {
-        {new QLabel(R(3589, "Type"), this), m_pStopType}, {m_pStopLimitLabel, m_pStopLimit},
+        {new QLabel(R(3589, "Type"), this), m_pStopType}, {m_pStopLimitLabel, stopLimitBox},
         {new QLabel(R(2739, "TIF"), this), m_pTif}, {m_pDateLabel, m_pDate},
         {new QLabel(R(6074, "Currency"), this), m_pCurrency}, {new QLabel(R(3562, "Commission"), this), m_pCommission},
         {new QLabel(R(3729, "Station"), this), m_pStation}, {new QLabel(R(2733, "Exec Broker"), this), m_pBroker}};
@@ -457,6 +472,7 @@ void CLevelOneViewEx::Recompute()
     m_Enabling = L1ExtEnablingFor(v, d);
     m_pStopType->setEnabled(m_Enabling.StopType);
     m_pStopLimit->setEnabled(m_Enabling.StopLimit);
+    m_pStopLimitSpin->setEnabled(m_Enabling.StopLimit);
     m_pPriceLabel->setText(R(m_Enabling.PriceLabel, m_Enabling.PriceLabel == 2783   ? "Stop Price"
                                                     : m_Enabling.PriceLabel == 2909 ? "Trail Amount"
                                                                                     : "Price"));

@@ -107,6 +107,9 @@ signals:
     void accountEdited();
     // Text dropped on the form (a symbol dragged from another window).
     void textDropped(const QMimeData* data);
+    // The up-down arrows of the quantity and of the second price: one step (1 up, -1 down).
+    void qtySpin(int direction);
+    void stopLimitSpin(int direction);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* e) override;
@@ -123,6 +126,8 @@ private:
     QComboBox* m_pPrice;
     QComboBox* m_pStopType;
     QLineEdit* m_pStopLimit;
+    QWidget* m_pStopLimitSpin = nullptr;
+    QWidget* m_pQtySpin = nullptr;
     QLabel* m_pStopLimitLabel;
     QLabel* m_pPriceLabel = nullptr;
     QLabel* m_pTrailLabel;

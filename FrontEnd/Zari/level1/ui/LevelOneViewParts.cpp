@@ -29,20 +29,7 @@
 void CLevelOneView::BuildExtras()
 {
     using l1ui::Id;
-    m_pQtySpin = Id(new QWidget(this), 1320);
-    auto* up = new QToolButton(m_pQtySpin);
-    auto* down = new QToolButton(m_pQtySpin);
-    auto* col = new QVBoxLayout(m_pQtySpin);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(0);
-    for (auto [b, arrow, dir] : {std::tuple{up, Qt::UpArrow, 1}, std::tuple{down, Qt::DownArrow, -1}}) {
-        b->setArrowType(arrow);
-        b->setAutoRepeat(true);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setFixedSize(16, 11);
-        col->addWidget(b);
-        connect(b, &QToolButton::clicked, this, [this, d = dir] { emit qtySpin(d); });
-    }
+    m_pQtySpin = l1ui::MakeSpinArrows(this, 1320, [this](int d) { emit qtySpin(d); });
     m_pClear = Id(new QPushButton(l1ui::Res(4600, "Clear"), this), 1127);
     connect(m_pClear, &QPushButton::clicked, this, &CLevelOneView::clearPressed);
     m_pExtended = Id(new QPushButton(">>", this), 32789);

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -186,6 +187,39 @@ TEST_F(ViewExFixture, SwipeClearsTheStopAndSellPlusKeepsTheExtendedForm)
     EXPECT_FALSE(Ctrl<QPushButton>(32785)->isEnabled());
     Ctrl<QComboBox>(1217)->setCurrentText("GTD");
     EXPECT_TRUE(Ctrl(2298)->isEnabled());
+}
+
+// The extended form's quantity and second price have their up-down arrows, as the plain form's
+// quantity has: the quantity steps by the window's default, the second price by the symbol's step
+// and only while the stop type takes one.
+TEST_F(ViewExFixture, QuantityAndSecondPriceStepByTheirArrows)
+{
+    Make();
+    frame->SwitchView(true);
+    const auto press = [this](int id, int arrow) {
+        QWidget* spin = Ctrl(id);
+        ASSERT_NE(spin, nullptr) << id;
+        const QList<QToolButton*> arrows = spin->findChildren<QToolButton*>();
+        ASSERT_EQ(arrows.size(), 2) << id;
+        QTest::mouseClick(arrows[arrow], Qt::LeftButton);
+    };
+    auto* qty = Ctrl<QLineEdit>(1307);
+    qty->setText("100");
+    press(1320, 0);
+    EXPECT_EQ(qty->text(), "200");
+    press(1320, 1);
+    EXPECT_EQ(qty->text(), "100");
+
+    EXPECT_FALSE(Ctrl(1151)->isEnabled()) << "no stop type, no second price";
+    Choose(1139, "STP LMT");
+    ASSERT_TRUE(Ctrl(1151)->isEnabled());
+    auto* second = Ctrl<QLineEdit>(1134);
+    second->setText("125.10");
+    press(1151, 0);
+    EXPECT_EQ(second->text(), "125.11");
+    press(1151, 1);
+    press(1151, 1);
+    EXPECT_EQ(second->text(), "125.09");
 }
 
 // A destination that presets all-or-none checks box 1140 when chosen, and that box alone does not
