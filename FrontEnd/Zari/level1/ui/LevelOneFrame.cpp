@@ -214,9 +214,16 @@ void CLevelOneFrame::ChangeSymbol(const std::string& symbol)
     FillDestCombo(m_Row.Symbol);
     FillStopTypeCombo(m_Row.Symbol); // the Japan-only entry follows the symbol
     if (m_Row.Symbol.empty()) {
+        // An emptied window (Clear, or the send's after-action) starts the next order afresh: no
+        // account, destination or side, and in the extended form none of its own choices either.
+        if (m_bExtended && m_pViewEx)
+            m_pViewEx->ResetFields();
         Form().SetText(L1Field::Qty, "0");
         Form().SetText(L1Field::Price, "");
         Form().Select(L1Field::Side, "");
+        Form().Select(L1Field::Acct, "");
+        Form().Select(L1Field::Dest, "");
+        Form().UpdateSideColors();
     } else if (m_Services.RequestQuote) {
         m_Services.RequestQuote(m_Row.Symbol, true);
     }

@@ -342,6 +342,23 @@ void CLevelOneViewEx::ClearExtendedFields()
     Recompute();
 }
 
+void CLevelOneViewEx::ResetFields()
+{
+    // The second price is left empty rather than "0": a "0" there would hold the window in this
+    // form, the plain one having no second price to show it.
+    m_pStopType->setCurrentIndex(0);
+    m_pStopLimit->clear();
+    for (QCheckBox* b : {m_pBox1140, m_pBox1149, m_pBox1150, m_pBox1004, m_pBox1005})
+        b->setChecked(false);
+    m_pBroker->clear();
+    m_pTif->setCurrentIndex(0);
+    m_pCurrency->setCurrentIndex(0);
+    m_pStation->setCurrentIndex(-1);
+    m_pStation->setEditText(QString());
+    m_pCommission->setCurrentIndex(0);
+    Recompute();
+}
+
 void CLevelOneViewEx::ClearOrderType()
 {
     m_pStopType->setCurrentIndex(0);

@@ -54,6 +54,9 @@ public:
     void FocusField(L1ExtField field) override;
     void ClearExtendedFields() override;
     void ClearOrderType() override;
+    // The extended fields emptied for a fresh order: no stop type or second price, the five boxes
+    // off, no broker, TIF, currency or station, the no-commission entry.
+    void ResetFields();
     std::string RealDest(const std::string& dest) const override { return RealDestOf ? RealDestOf(dest) : dest; }
 
     void SetChoices(QComboBox* combo, const std::vector<std::string>& entries);

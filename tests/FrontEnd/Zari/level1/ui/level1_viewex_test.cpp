@@ -222,6 +222,35 @@ TEST_F(ViewExFixture, QuantityAndSecondPriceStepByTheirArrows)
     EXPECT_EQ(second->text(), "125.09");
 }
 
+// Clear (ClearAction 0) empties the window for a fresh order: no account, destination or side, and
+// none of the extended form's own choices (boxes, broker, TIF, station, stop) carried over.
+TEST_F(ViewExFixture, ClearEmptiesTheExtendedChoicesForAFreshOrder)
+{
+    Make();
+    frame->SwitchView(true);
+    Choose(1139, "STP LMT");
+    Ctrl<QLineEdit>(1134)->setText("125.10");
+    for (int id : {1149, 1150, 1005})
+        Ctrl<QCheckBox>(id)->setChecked(true);
+    Ctrl<QLineEdit>(1128)->setText("BRKR");
+    Ctrl<QComboBox>(1567)->setEditText("ST1");
+    ASSERT_FALSE(frame->ViewEx()->Text(L1Field::Acct).empty());
+    QTest::mouseClick(Ctrl<QPushButton>(1127), Qt::LeftButton);
+    const CL1ExtValues v = frame->ViewEx()->Values();
+    EXPECT_EQ(v.Symbol, "");
+    EXPECT_EQ(v.Acct, "");
+    EXPECT_EQ(v.Dest, "");
+    EXPECT_EQ(v.Side, "");
+    EXPECT_EQ(v.Qty, "0");
+    EXPECT_EQ(v.StopType, "");
+    EXPECT_EQ(v.StopLimit, "");
+    EXPECT_FALSE(v.Box1149 || v.Box1150 || v.Box1005 || v.Box1140 || v.Box1004);
+    EXPECT_EQ(v.ExecBroker, "");
+    EXPECT_EQ(v.Station, "");
+    EXPECT_EQ(v.Tif, "");
+    EXPECT_EQ(v.Commission, "<No Commission>");
+}
+
 // A destination that presets all-or-none checks box 1140 when chosen, and that box alone does not
 // hold the window in the extended form; another destination unchecks it. The boxes carry their texts.
 TEST_F(ViewExFixture, DestinationsAllOrNonePresetFollowsTheChoice)
