@@ -4,6 +4,7 @@
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/quoterow/model/SwSettings.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QSignalBlocker>
 #include <QCursor>
@@ -795,13 +796,27 @@ void CLevelOneFrame::CloseWindow()
     if (!m_Row.Symbol.empty() && m_Services.RequestQuote)
         m_Services.RequestQuote(m_Row.Symbol, false);
     m_Services.RequestQuote = nullptr;
+    m_bSaveTemplate = false;
     close();
 }
 
 void CLevelOneFrame::SaveAndClose(int number)
 {
     SaveSettings(number);
+    m_bClosing = true;
+    m_bSaveTemplate = false;
     close();
+}
+
+void CLevelOneFrame::closeEvent(QCloseEvent* e)
+{
+    if (!m_bClosing && m_bSaveTemplate && !m_Services.SettingsFile.empty()) {
+        m_bSaveTemplate = false;
+        m_Settings.Section = "OrderEntry-0";
+        SaveSettings(0);
+    }
+    m_bClosing = true;
+    CBaseFrame::closeEvent(e);
 }
 
 bool CLevelOneFrame::event(QEvent* e)

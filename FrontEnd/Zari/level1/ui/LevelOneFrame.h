@@ -33,6 +33,7 @@ class CAlert2Msg;
 class CHotKeyRow;
 class CHotKeyTable;
 class CL1HotkeySender;
+class QCloseEvent;
 class QComboBox;
 class QDialog;
 class QKeyEvent;
@@ -320,6 +321,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Each new layout fixes the window's height to what its bars and form need.
     bool event(QEvent* e) override;
+    // The trader's own close leaves the window's layout as the next new window's (the template
+    // section); a close for exit, a layout change or a disconnect does not.
+    void closeEvent(QCloseEvent* e) override;
     void SaveWindowPos() override;
 
 private:

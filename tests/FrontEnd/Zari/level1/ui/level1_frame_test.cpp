@@ -1027,6 +1027,39 @@ TEST(LevelOneFrameSettings, OpeningRewritesTheDefaultsAndOrderSettingsWriteTheWi
     EXPECT_EQ(GetPrivateProfileString("OrderEntry-3", "QtyToOpen", "<gone>", file), "<gone>");
 }
 
+// The trader's close leaves the window's layout (its form among it) in the template for the next
+// new window; a close for exit or a layout change writes the window's own section only, and a
+// close on disconnect writes nothing.
+TEST(LevelOneFrameSettings, TheTradersCloseLeavesTheLayoutAsTheTemplate)
+{
+    tvltest::TempWorkDir dir;
+    const char* file = "./zari-windows.ini";
+    l1test::FakeContext ctx;
+    l1test::FakeHost app;
+    l1test::FakeGate gate;
+    CL1FrameServices s;
+    s.Gate = &gate;
+    s.Context = &ctx;
+    s.App = &app;
+    s.SettingsFile = file;
+    s.WindowNumber = 2;
+    const auto openExtended = [&] {
+        auto frame = std::make_unique<CLevelOneFrame>(s, nullptr);
+        frame->show();
+        frame->OnCommand(32789);
+        return frame;
+    };
+    const auto templateOpenEx = [file] { return GetPrivateProfileString("OrderEntry-0", "OpenEx", "", file); };
+
+    openExtended()->CloseWindow();
+    EXPECT_EQ(templateOpenEx(), "");
+    openExtended()->SaveAndClose(2);
+    EXPECT_EQ(GetPrivateProfileString("OrderEntry-2", "OpenEx", "", file), "1");
+    EXPECT_EQ(templateOpenEx(), "") << "only window 1 keeps the template's layout on a save";
+    openExtended()->close();
+    EXPECT_EQ(templateOpenEx(), "1");
+}
+
 // The shell's window commands flip the window's own switches; they are what its section keeps, and a
 // window started from that section follows them.
 TEST(LevelOneFrameSettings, WindowSwitchesFromTheCommandsAreSavedAndFollowedAgain)
