@@ -90,6 +90,9 @@ CLevelOneFrame::CLevelOneFrame(const CL1FrameServices& services, const CL1Opener
     m_pQuoteBar->setVisible(m_Settings.ShowQuote);
     m_pStatus->setVisible(m_Settings.ControlBars[3] != 0);
     ShowMenuBar(m_Settings.ControlBars[1] != 0);
+    // A window saved without its title bar comes back without it.
+    if (m_Settings.ControlBars[0] == 0)
+        setWindowFlag(Qt::FramelessWindowHint, true);
     PlaceFromSettings();
     Form().UpdateSideColors();
     // The symbol box takes its looks' sheet before it shows, with none of them chosen yet.
@@ -643,6 +646,9 @@ void CLevelOneFrame::SaveSettings(int number)
     m_Settings.OpenEx = m_bExtended;
     m_Settings.Symbol = m_Row.Symbol;
     m_Settings.ShowQuote = m_pQuoteBar->isVisible() || !isVisible();
+    // The bars as the window has them now: title bar, menu, (unused), status bar.
+    m_Settings.ControlBars = {windowFlags().testFlag(Qt::FramelessWindowHint) ? 0 : 1, m_Settings.ControlBars[1], 0,
+                              m_pStatus->isHidden() ? 0 : 1};
     const char* file = m_Services.SettingsFile.c_str();
     WriteL1Settings(m_Settings, file, false, false);
     WriteL1Settings(m_Settings, file, true, false);

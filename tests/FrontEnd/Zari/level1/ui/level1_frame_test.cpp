@@ -1062,6 +1062,35 @@ TEST(LevelOneFrameSettings, TheTradersCloseLeavesTheLayoutAsTheTemplate)
 
 // The shell's window commands flip the window's own switches; they are what its section keeps, and a
 // window started from that section follows them.
+// The title bar the trader took away stays away: the save writes the bars as the window has them,
+// and the window opened from that section has no title bar.
+TEST(LevelOneFrameSettings, AHiddenTitleBarIsSavedAndStaysHidden)
+{
+    tvltest::TempWorkDir dir;
+    const char* file = "./zari-windows.ini";
+    l1test::FakeContext ctx;
+    l1test::FakeHost app;
+    l1test::FakeGate gate;
+    CL1FrameServices s;
+    s.Gate = &gate;
+    s.Context = &ctx;
+    s.App = &app;
+    s.SettingsFile = file;
+    {
+        CLevelOneFrame frame(s, nullptr);
+        frame.show();
+        ASSERT_FALSE(frame.windowFlags().testFlag(Qt::FramelessWindowHint));
+        frame.OnCommand(CBaseFrame::ID_TITLE_BAR);
+        ASSERT_TRUE(frame.windowFlags().testFlag(Qt::FramelessWindowHint));
+        frame.SaveSettings(2);
+    }
+    EXPECT_EQ(GetPrivateProfileString("OrderEntry-2", "ControlBars", "", file).rfind("0,", 0), 0u)
+        << GetPrivateProfileString("OrderEntry-2", "ControlBars", "", file);
+    s.WindowNumber = 2;
+    CLevelOneFrame again(s, nullptr);
+    EXPECT_TRUE(again.windowFlags().testFlag(Qt::FramelessWindowHint));
+}
+
 TEST(LevelOneFrameSettings, WindowSwitchesFromTheCommandsAreSavedAndFollowedAgain)
 {
     tvltest::TempWorkDir dir;
