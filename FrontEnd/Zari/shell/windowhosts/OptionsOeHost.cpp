@@ -10,6 +10,7 @@
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeFrame.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeShell.h"
+#include "FrontEnd/Zari/optoe/core/OptionsOeSeries.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/WindowRequests.h"
 #include "FrontEnd/Zari/shell/hosts/HotKeyHost.h"
@@ -454,7 +455,8 @@ public:
         if (o == nullptr || o->Instrument != 'O' || o->LvsQty <= 0 || o->Status == 1)
             return false;
         if (confirm) {
-            const std::string series = Format(" (%s %s %s %s) ", o->Underlying.c_str(), o->Maturity.c_str(),
+            const std::string series = Format(" (%s %s %s %s) ", o->Underlying.c_str(),
+                                              tvl::optoe::FormatExpiryMonth(o->Maturity).c_str(),
                                               DoubleToString(o->StrikePrice, false).c_str(),
                                               ::LoadResString(o->PutCall == 'C' ? 2940 : 2941).c_str());
             const std::string question =
@@ -462,6 +464,11 @@ public:
                        std::to_string(o->Qty).c_str(), o->Sym.c_str(), series.c_str(),
                        m_Global.OrderItemPriceText(*o, 1).c_str(), o->Dest.c_str(), o->ExecBroker.c_str());
             if (XMessageBox(&window, question, ::LoadResString(2752), MB_YESNO | MB_ICONQUESTION) != IDYES)
+                return false;
+            // The box ran the event loop: the order may have been filled or cancelled meanwhile.
+            cache = m_Global.ClientCache();
+            o = cache != nullptr ? cache->FindOpenOrderByRecordId(recordId) : nullptr;
+            if (o == nullptr || o->LvsQty <= 0)
                 return false;
         }
         cache->SendCancel(*o, 'O');

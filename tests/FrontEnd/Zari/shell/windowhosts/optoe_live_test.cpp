@@ -44,6 +44,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 #include <vector>
 
@@ -396,6 +397,12 @@ TEST_F(OptionsOeLive, TheTradersRestingOrderOfTheSeriesStandsInTheBook)
     order.PriceType = 5;
     order.LmtPrice = 0.05;
     order.Tif = 'D';
+    // The series' terms, as the window's own sending takes them from the series' quote.
+    const std::string yymmdd = series.substr(series.find(' ') + 1, 6);
+    order.Underlying = "IBM";
+    order.Maturity = "20" + yymmdd;
+    order.PutCall = 'C';
+    order.StrikePrice = std::stod(series.substr(series.find(' ') + 8, 8)) / 1000;
     answers.SetDefault(IDYES);
     ASSERT_FALSE(global.SendOrder(order, ooe, nullptr, 0).empty()) << "last box: " << answers.LastText();
     auto own = [&]() -> const tvl::optoe::Row* {
@@ -411,6 +418,29 @@ TEST_F(OptionsOeLive, TheTradersRestingOrderOfTheSeriesStandsInTheBook)
     ooe->resize(560, 520);
     QTest::qWait(300);
     tvltest::SaveScreenshot(ooe, "optoe_own_order");
+
+    // A click in the order's exchange cell asks first while CxlConfirm is on; the question names
+    // the series by its expiry month ("IBM 270115C..." expires in Jan-27). No keeps the order.
+    global.GlobalSettings()->CxlConfirm = true;
+    static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const std::string month = std::string(kMonths[std::stoi(yymmdd.substr(2, 2)) - 1]) + "-" + yymmdd.substr(0, 2);
+    auto clickOwnExchangeCell = [&] {
+        const auto& ids = view->BidGrid()->DisplayRows();
+        const auto at = std::find(ids.begin(), ids.end(), own()->Id);
+        ASSERT_NE(at, ids.end()) << "the order's row is not shown";
+        emit view->BidGrid()->rowClicked(static_cast<int>(at - ids.begin()), 0);
+    };
+    answers.Clear();
+    answers.Queue(IDNO);
+    clickOwnExchangeCell();
+    ASSERT_EQ(answers.Count(), 1u) << "no cancel question";
+    EXPECT_NE(answers.LastText().find(" (IBM " + month + " "), std::string::npos) << answers.LastText();
+    QTest::qWait(500);
+    ASSERT_NE(own(), nullptr) << "No cancelled the order";
+    answers.Queue(IDYES);
+    clickOwnExchangeCell();
+    EXPECT_TRUE(PumpLive([&] { return own() == nullptr; })) << "Yes did not cancel the order";
     ooe->close();
     QTest::qWait(300);
 }
