@@ -828,8 +828,13 @@ void COptionsOeView::ApplyDefaultPrice()
     in.SellExpr = PriceAndIncToStr(g.SellPrice.empty() ? ResStd(2703) : g.SellPrice, g.SellInc);
     in.BuyStp = g.BuyStp;
     in.SellStp = g.SellStp;
+    const std::string side = m_pOrders->HighlightedSide();
+    in.BuyHilited = !side.empty() && side == ResStd(2709);
+    in.SellHilited = !side.empty() && side == ResStd(2710);
     in.Last = q ? q->LastPrice : 0;
     in.LastWord = ResStd(2702);
+    in.Close = q ? q->ClosePrice : 0;
+    in.CloseWord = ResStd(2705);
     const DefaultPrice d = ChooseDefaultPrice(in);
     m_pOrderBar->SelectDefaultPriceType(d.PriceTypeCode);
     m_pOrderBar->SetPriceText(d.Text);

@@ -7,6 +7,7 @@
 #include "FrontEnd/Zari/optoe/ui/OptionsOeView.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchFrame.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchView.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "gui/payload/DragAndDropInfo.h"
 #include "FrontEnd/Zari/shell/windows/WindowOpener.h"
@@ -166,6 +167,36 @@ TEST_F(OoeOpeningLive, AChosenAccountDecidesWhetherOpenOrCloseIsTheTradersChoice
     EXPECT_FALSE(ooe->View()->OrderBar()->OpenClose()->isEnabled())
         << account->currentText().toStdString() << " leaves open or close to the position";
     EXPECT_FALSE(tvltest::SaveScreenshot(ooe, "optoe_account_chosen").empty());
+}
+
+// A series' quote brings the default price of the side chosen on the Buy and Sell buttons while the
+// settings give each side its own price source.
+TEST_F(OoeOpeningLive, TheSeriesQuoteTakesTheDefaultPriceOfTheChosenSide)
+{
+    CGlobalSettings* g = global.GlobalSettings();
+    g->OoePriceDef = true;
+    g->OoeBuyPrice = LoadResString(2704);
+    g->OoeSellPrice = LoadResString(2703);
+    g->ButtonHilite = 3;
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33169));
+    auto* ooe = tvltest::OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr);
+    ooe->resize(640, 480);
+    const std::string series = tvltest::PickFirstMonthlyCall(ooe);
+    ASSERT_FALSE(series.empty()) << "no series chosen";
+    QComboBox* side = ooe->View()->OrderBar()->Side();
+    QComboBox* price = ooe->View()->OrderBar()->Price();
+    for (const auto& [sideId, expected] : {std::pair{2710, 2703}, {2709, 2704}}) {
+        const int at = side->findText(QString::fromStdString(LoadResString(sideId)));
+        ASSERT_GE(at, 0);
+        side->setCurrentIndex(at);
+        emit side->activated(at);
+        price->setEditText("");
+        // The series asked for again: its quote arrives as for a series sent by a linked window.
+        ooe->View()->SetOptionSymbol(series);
+        EXPECT_TRUE(PumpLive([&] { return price->currentText().toStdString() == LoadResString(expected); }))
+            << "side " << LoadResString(sideId) << ": " << price->currentText().toStdString();
+    }
 }
 
 // The order bar's boxes are offered as the order allows: a price type only for a price (and never
