@@ -150,6 +150,9 @@ protected:
 
 private:
     bool HandleKey(QKeyEvent* e, QObject* watched);
+    // A price taken from a book side elsewhere: the side by "JoinTake", the destination of its
+    // exchange, the price; the fields count as prefilled.
+    void PrefillClickedPrice(bool fromBid, double price, char exchange);
     // The keypad's quantity keys over the quantity box; true when the key was taken.
     bool HandleKeypadQuantity(QKeyEvent* e, QObject* watched);
     void ReadWindowKeys(const std::string& section, const std::string& file);

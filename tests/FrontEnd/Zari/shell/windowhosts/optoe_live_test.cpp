@@ -490,9 +490,11 @@ TEST_F(OptionsOeLive, WindowsOfOneLinkGroupFollowTheUnderlyingAndALinkedSeries)
     ASSERT_FALSE(series.empty());
     // The typed underlying reached the other window of the group.
     ASSERT_TRUE(PumpLive([&] { return second->View()->UnderlyingSymbol() == "IBM"; })) << "the underlying was not linked";
-    // A linked option symbol loads that series; the same one again changes nothing.
-    second->SetLinkedSymbol(global.JoinSymbol(series, 'O', false), "", 1, 0, 0.0, 0);
+    // A linked option symbol loads that series; with the bid price a chain linked the side is the
+    // one that takes the bid (sell). The same symbol again changes nothing.
+    second->SetLinkedSymbol(global.JoinSymbol(series, 'O', false), "", 1, 1, 1.25, 'C');
     ASSERT_TRUE(PumpLive([&] { return second->m_strCurrentSeries == series; })) << "the linked series was not loaded";
+    EXPECT_EQ(second->View()->OrderBar()->Side()->currentText().toStdString(), LoadResString(2710));
     const auto shown = second->View()->Book().Bids().size();
     second->SetLinkedSymbol(global.JoinSymbol(series, 'O', false), "", 1, 0, 0.0, 0);
     EXPECT_EQ(second->m_strCurrentSeries, series);
