@@ -368,8 +368,12 @@ void COptionsOeView::OnGridClick(COptionsOeBookGrid& grid, int row, int columnId
 {
     const auto& ids = grid.DisplayRows();
     const Row* r = row >= 0 && row < static_cast<int>(ids.size()) ? m_Book.Find(ids[static_cast<std::size_t>(row)]) : nullptr;
-    if (r == nullptr)
+    if (r == nullptr) {
+        // A click on the bid or ask grid leaves the keyboard in the price box, rows or none.
+        if (grid.Kind() != GridKind::Exchange)
+            m_pOrderBar->Price()->setFocus();
         return;
+    }
     // A click in the exchange column of the trader's own order cancels it.
     if (r->Keyed && columnId == 0 && grid.Kind() != GridKind::Exchange) {
         m_Shell.CancelOwnOrder(m_Frame, r->Key, m_Shell.Globals().CxlConfirm);

@@ -2,6 +2,7 @@
 // or clicked price handed over, a sent symbol with the focus window on) and as its order bar offers
 // its boxes (the symbol box's Backspace, the account's open/close, the price type and stop price).
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeBookGrid.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeFrame.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeOrderBar.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeView.h"
@@ -197,6 +198,24 @@ TEST_F(OoeOpeningLive, TheSeriesQuoteTakesTheDefaultPriceOfTheChosenSide)
         EXPECT_TRUE(PumpLive([&] { return price->currentText().toStdString() == LoadResString(expected); }))
             << "side " << LoadResString(sideId) << ": " << price->currentText().toStdString();
     }
+}
+
+// A click on the bid grid below its rows puts the keyboard in the price box, as a click on a row does.
+TEST_F(OoeOpeningLive, AClickOnTheBidGridBelowItsRowsGoesToThePriceBox)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33169));
+    auto* ooe = tvltest::OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr);
+    ooe->resize(640, 600);
+    ASSERT_FALSE(tvltest::PickFirstMonthlyCall(ooe).empty()) << "no series chosen";
+    tvl::optoe::COptionsOeBookGrid* bids = ooe->View()->BidGrid();
+    const QPoint below(8, bids->height() - 4);
+    ASSERT_EQ(bids->RowIdAt(below), 0u) << "the grid is full of rows";
+    ooe->View()->SymbolBox()->setFocus();
+    ASSERT_TRUE(PumpLive([&] { return ooe->View()->SymbolBox()->hasFocus(); }, 2000));
+    QTest::mouseClick(bids, Qt::LeftButton, {}, below);
+    EXPECT_TRUE(PumpLive([&] { return ooe->View()->OrderBar()->Price()->hasFocus(); }, 2000))
+        << "the focus stayed in " << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
 }
 
 // The order bar's boxes are offered as the order allows: a price type only for a price (and never
