@@ -212,8 +212,11 @@ void COptionsOeView::BuildControls()
     layout->addWidget(m_pSideGrids, 1);
     layout->addWidget(m_pExchGrid, 1);
 
+    // A remembered underlying picked from the list (or matched by the text on leaving the box); an
+    // option symbol typed in option mode still waits for its Enter.
     connect(m_pSymbol, &QComboBox::activated, this, [this](int index) {
-        OnUnderlyingEntered(m_pSymbol->itemText(index).toStdString());
+        if (m_pUnderMode->isChecked())
+            OnUnderlyingEntered(m_pSymbol->itemText(index).toStdString());
     });
     connect(m_pExpiry, &QComboBox::activated, this, [this](int) { OnExpiryChosen(); });
     connect(m_pStrike, &QComboBox::activated, this, [this](int) { SelectSeries(); });
@@ -988,6 +991,7 @@ void COptionsOeView::OnQuoteReply(CQuoteRplyMsg& reply)
         if (root == first->Sym && (cls.size() <= 1)) {
             m_Frame.m_bUnderlyingQuote = true;
             m_Frame.RequestSeriesList(first->Sym, true);
+            RememberUnderlying();
             ShowUnderlyingQuote();
             ShowGreeks(false);
             // The status bar names the market the underlying is listed on.
@@ -1180,6 +1184,20 @@ void COptionsOeView::ApplySeries()
     LoadOwnOrders();
     RefreshSelectionColours();
     m_Frame.UpdateCaption("");
+}
+
+void COptionsOeView::RememberUnderlying()
+{
+    const QString text = QString::fromStdString(m_strUnderlying);
+    if (text.isEmpty() || text.at(0).isLower())
+        return;
+    const QSignalBlocker quiet(m_pSymbol);
+    if (const int old = m_pSymbol->findText(text, Qt::MatchFixedString); old >= 0)
+        m_pSymbol->removeItem(old);
+    m_pSymbol->insertItem(0, text);
+    m_pSymbol->setCurrentIndex(0);
+    if (m_pSymbol->hasFocus())
+        m_pSymbol->lineEdit()->selectAll();
 }
 
 void COptionsOeView::RefreshSelectionColours()

@@ -218,6 +218,29 @@ TEST_F(OoeOpeningLive, AClickOnTheBidGridBelowItsRowsGoesToThePriceBox)
         << "the focus stayed in " << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
 }
 
+// Each quoted underlying goes on top of the symbol box's list, once.
+TEST_F(OoeOpeningLive, QuotedUnderlyingsStandInTheSymbolBoxListNewestFirst)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33169));
+    auto* ooe = tvltest::OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr);
+    QComboBox* symbol = ooe->View()->SymbolBox();
+    auto items = [symbol] {
+        QStringList out;
+        for (int i = 0; i < symbol->count(); ++i)
+            out << symbol->itemText(i);
+        return out.join(",").toStdString();
+    };
+    for (const char* typed : {"IBM", "MSFT", "IBM"}) {
+        symbol->setFocus();
+        QTest::keyClick(symbol, Qt::Key_Backspace);  // the window empties the box for the next symbol
+        tvltest::TypeSymbol(symbol, typed);
+        EXPECT_TRUE(PumpLive([&] { return symbol->count() > 0 && symbol->itemText(0) == typed; })) << items();
+    }
+    EXPECT_EQ(items(), "IBM,MSFT");
+    EXPECT_EQ(symbol->currentText(), "IBM");
+}
+
 // The order bar's boxes are offered as the order allows: a price type only for a price (and never
 // for the swipe route, which prices itself), the stop price only for a stop order; the series
 // boxes not while a desk order is worked.
