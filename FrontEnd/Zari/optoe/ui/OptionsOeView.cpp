@@ -1005,6 +1005,19 @@ void COptionsOeView::OnQuoteReply(CQuoteRplyMsg& reply)
         }
         if (first->Sym == m_Frame.m_strRequestedSeries) {
             m_Frame.m_bSeriesQuote = true;
+            // Without the series list the series' own quote names its expiry, strike and put or
+            // call, and makes it the series in use.
+            if (m_Settings.NoChain) {
+                SeriesEntry e;
+                e.Sym = first->Sym;
+                e.Underlying = first->Underlying().empty() ? m_strUnderlying : first->Underlying();
+                e.Expiry = ParseExpiryDate(first->Maturity);
+                e.Strike = first->StrikePrice;
+                e.Call = first->PutCall == 'C';
+                e.OptionRoot = OptionRootOf(first->Sym);
+                FillSeriesBoxes(e);
+                ApplySeries();
+            }
             if (m_Frame.m_bSeriesRestore) {
                 m_Frame.m_bSeriesRestore = false;
                 m_Frame.m_bPrefilled = false;

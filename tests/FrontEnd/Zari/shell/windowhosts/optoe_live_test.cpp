@@ -45,6 +45,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 #include <vector>
 
@@ -502,6 +503,35 @@ TEST_F(OptionsOeLive, WindowsOfOneLinkGroupFollowTheUnderlyingAndALinkedSeries)
     // Another group's symbol is not taken.
     second->SetLinkedSymbol("MSFT", "", 2, 0, 0.0, 0);
     EXPECT_EQ(second->View()->UnderlyingSymbol(), "IBM");
+    first->close();
+    second->close();
+    QTest::qWait(300);
+}
+
+// Without the series list (NoChain) a series sent by a linked window still becomes the one in use:
+// its own quote fills the three selector boxes.
+TEST_F(OptionsOeLive, WithoutTheSeriesListALinkedSeriesBecomesTheSeriesInUse)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 33169));
+    auto* first = OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(first, nullptr);
+    const std::string series = ChooseFirstCall(first);
+    ASSERT_FALSE(series.empty());
+    const std::array<std::string, 3> texts = first->m_CurrentTexts;
+    ASSERT_TRUE(ClickMenuCommand(frame, 33169));
+    COptionsOeFrame* second = nullptr;
+    for (CBaseFrame* f : global.m_FrameList)
+        if (auto* w = dynamic_cast<COptionsOeFrame*>(f); w != nullptr && w != first)
+            second = w;
+    ASSERT_NE(second, nullptr) << "no second window";
+    second->View()->Settings().NoChain = true;
+    second->SetLinkGroup(2);
+    second->SetLinkedSymbol(global.JoinSymbol(series, 'O', false), "", 2, 0, 0.0, 0);
+    ASSERT_TRUE(PumpLive([&] { return second->m_strCurrentSeries == series; })) << "the series never came into use";
+    EXPECT_EQ(second->View()->OptionSymbolEdit()->text().toStdString(), series);
+    EXPECT_EQ(second->m_CurrentTexts, texts);
+    EXPECT_EQ(second->View()->ExpiryBox()->currentText().toStdString(), texts[0]);
+    EXPECT_EQ(second->View()->PutCallBox()->currentText().toStdString(), texts[2]);
     first->close();
     second->close();
     QTest::qWait(300);
