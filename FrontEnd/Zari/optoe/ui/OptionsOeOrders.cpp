@@ -187,7 +187,7 @@ int COptionsOeOrders::DefaultQuantity() const
     return g.UsePosAsDefQty ? std::abs(m_Frame.m_nPosition) : std::abs(g.DefQty);
 }
 
-int COptionsOeOrders::DefaultDisplay(const std::string&) const { return -1; }
+int COptionsOeOrders::DefaultDisplay(const std::string& dest) const { return m_Shell.DestinationDisplay(dest); }
 bool COptionsOeOrders::IsPlainPrice(const std::string& text) const { return m_Shell.IsPlainPrice(text); }
 double COptionsOeOrders::PriceValue(const std::string& text) const
 {
@@ -408,6 +408,7 @@ void COptionsOeOrders::ResetOrderFields(bool full)
         // The destination's time in force only while the trader's list offers it.
         bar->Tif()->setCurrentIndex(bar->Tif()->findText(Q(DefaultTif(dest))));
         ApplyDestinationCurrency(dest);
+        ApplyDestinationDisplay(dest);
         SelectText(1160, DefaultAccount(dest));
         bar->Covered()->setChecked(g.Covered == Text(4604));
         if (g.PrefillOpenClose)
@@ -446,6 +447,14 @@ void COptionsOeOrders::ApplyCurrencyPermission()
     box->setEnabled(currency);
     if (!currency)
         box->setCurrentIndex(-1);
+}
+
+void COptionsOeOrders::ApplyDestinationDisplay(const std::string& dest)
+{
+    if (!m_Frame.m_bDefaultsAllowed)
+        return;
+    const int d = DefaultDisplay(dest);
+    m_View.OrderBar()->Display()->setEditText(Q(d < 0 ? Text(3537) : std::to_string(d)));
 }
 
 void COptionsOeOrders::ApplyDestinationCurrency(const std::string& dest)

@@ -146,6 +146,8 @@ public:
     virtual std::string GlobalDefaultAccount(const std::string& symbol, const std::string& dest) const = 0;
     virtual std::string DefaultTif(const std::string& dest) const = 0;
     virtual std::string DefaultCurrency(const std::string& dest) const = 0;
+    // The destination's default display quantity; below 0 for the whole quantity (text 3537).
+    virtual int DestinationDisplay(const std::string& dest) const = 0;
     // The option swipe list a destination names (empty: none).
     virtual std::vector<std::string> SwipeList(const std::string& dest) const = 0;
     // The order confirmation; true only for OK.

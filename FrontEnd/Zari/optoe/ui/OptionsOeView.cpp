@@ -263,6 +263,7 @@ void COptionsOeView::BuildControls()
     // A destination the trader picks brings its own default currency.
     connect(m_pOrderBar->Destination(), &QComboBox::activated, this, [this](int i) {
         m_pOrders->ApplyDestinationCurrency(m_pOrderBar->Destination()->itemText(i).toStdString());
+        m_pOrders->ApplyDestinationDisplay(m_pOrderBar->Destination()->itemText(i).toStdString());
     });
     connect(this, &COptionsOeView::hotkeyButtonPressed, this,
             [this](int cmd) { m_pOrders->Hotkeys().OnHotkeyButton(static_cast<unsigned>(cmd)); });

@@ -410,6 +410,11 @@ public:
             return "DAY";
         return t.size() == 1 ? std::string(TifCodeToString(t[0], 0, 0)) : t;
     }
+    int DestinationDisplay(const std::string& dest) const override
+    {
+        const CPropDestItemEx* d = m_Global.FindDestination(dest, 'O');
+        return d != nullptr && d->DefDisplay >= 0 ? d->DefDisplay : -1;
+    }
     std::string DefaultCurrency(const std::string& dest) const override
     {
         return m_Global.GetOrderCurrency(dest, 'O', nullptr);

@@ -2,6 +2,7 @@
 // server: send on the chosen side and clear from the commands menu, the context menu's special
 // exchanges and column sizing, the tips of the boxes and panels, and desk orders in the book.
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/SmallRecords.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeBookGrid.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeFrame.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeOrderBar.h"
@@ -572,6 +573,27 @@ TEST_F(OoeDisplayLive, TheDisplayBoxStepsByTheQuantityIncrementAndItsValueReache
     ASSERT_TRUE(PumpLive([&] { return !WireOrder(series, 30).empty(); }, 10000))
         << "no order of 30 reached the server; the last box: " << answers.LastText();
     EXPECT_NE(WireOrder(series, 30).find("~145=30~"), std::string::npos) << WireOrder(series, 30);
+}
+
+// A destination chosen in the box brings its default display quantity from the destination
+// settings (ORCA 200 here); one without shows the whole quantity.
+TEST_F(OoeDisplayLive, AChosenDestinationBringsItsDefaultDisplayQuantity)
+{
+    std::string series;
+    COptionsOeFrame* ooe = OpenReady(series);
+    ASSERT_NE(ooe, nullptr) << "no window with a series (" << series << ") and the option orders";
+    CPropDestItemEx* orca = global.FindDestination("ORCA", 'O');
+    ASSERT_NE(orca, nullptr);
+    orca->DefDisplay = 200;
+    QComboBox* dest = ooe->View()->OrderBar()->Destination();
+    QComboBox* display = ooe->View()->OrderBar()->Display();
+    for (const auto& [name, shown] : {std::pair{"ORCA", std::string("200")}, {"OPAL", LoadResString(3537)}}) {
+        const int at = dest->findText(name);
+        ASSERT_GE(at, 0) << name;
+        dest->setCurrentIndex(at);
+        emit dest->activated(at);
+        EXPECT_EQ(display->currentText().toStdString(), shown) << name;
+    }
 }
 
 namespace ooecommandslive {
