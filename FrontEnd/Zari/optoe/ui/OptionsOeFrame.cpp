@@ -436,6 +436,11 @@ void COptionsOeFrame::OnSubscribedData(CBaseMsg* msg, void*)
         if (auto* p = dynamic_cast<CPositionMsg*>(msg); p != nullptr && p->Sym == m_strCurrentSeries &&
                                                         p->Acct == m_pView->OrderBar()->Account()->currentText().toStdString()) {
             m_nPosition = m_Shell.PositionQty(m_strCurrentSeries, p->Acct);
+            // Unless position changes keep the order fields, the quantity and open or close follow.
+            if (!m_Shell.Globals().PosChg && !m_pView->Orders()->DeskMode()) {
+                m_pView->Orders()->ApplyDefaultQuantity();
+                m_pView->Orders()->RefreshOpenClose();
+            }
             ShowPosition();
         }
         return;

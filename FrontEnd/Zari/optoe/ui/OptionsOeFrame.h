@@ -117,6 +117,8 @@ public:
     void SaveAsDefault();
     // The quantity or price box a typed letter left for the symbol box; Enter there goes back to it.
     QWidget* ReturnFocus() const { return m_pReturnFocus; }
+    // The quantity the opener handed over (0: none).
+    int OpeningQuantity() const { return m_Opening.Quantity; }
     void ForgetReturnFocus() { m_pReturnFocus = nullptr; }
 
     // The series state the view reads and writes.

@@ -187,6 +187,14 @@ int COptionsOeOrders::DefaultQuantity() const
     return g.UsePosAsDefQty ? std::abs(m_Frame.m_nPosition) : std::abs(g.DefQty);
 }
 
+void COptionsOeOrders::ApplyDefaultQuantity()
+{
+    if (!m_Frame.m_bDefaultsAllowed)
+        return;
+    const int opened = m_Frame.m_bPrefilled ? m_Frame.OpeningQuantity() : 0;
+    m_View.OrderBar()->Quantity()->setValue(opened > 0 ? opened : DefaultQuantity());
+}
+
 int COptionsOeOrders::DefaultDisplay(const std::string& dest) const { return m_Shell.DestinationDisplay(dest); }
 bool COptionsOeOrders::IsPlainPrice(const std::string& text) const { return m_Shell.IsPlainPrice(text); }
 double COptionsOeOrders::PriceValue(const std::string& text) const

@@ -35,6 +35,7 @@ struct OoeGlobals {
     std::uint32_t OrderBack = 0x00FFFF, OrderText = 0x000000;
     int GlobalPrecision = 2;
     bool PriceDef = false, SymAcctChg = false;
+    bool PosChg = true;  // a position change keeps the order fields; off: the quantity follows
     bool SymbolFirst = false;  // captions name the symbol before the description
     bool AccountInCaption = false;
     bool KeypadEnterTransmits = true, EnterXmitInSelectors = false, LettersToSymbol = false;

@@ -94,6 +94,7 @@ public:
             o.QtyUnits = g->QtyUnits;
             o.PriceScaling = g->OoePriceScaling;
             o.SymAcctChg = g->OoeSymAcctChg != 0;
+            o.PosChg = g->OoePosChg != 0;
             o.BuyPrice = g->OoeBuyPrice;
             o.SellPrice = g->OoeSellPrice;
             o.BuyInc = g->OoeBuyInc;

@@ -13,6 +13,7 @@
 #include "gui/payload/DragAndDropInfo.h"
 #include "FrontEnd/Zari/shell/windows/WindowOpener.h"
 #include "platform/ui/ResourceText.h"
+#include "msg/account/Position.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/FrontEnd/Zari/shell/windowhosts/OptoeSeriesPick.h"
 #include "tests/support/Screenshot.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -239,6 +241,28 @@ TEST_F(OoeOpeningLive, QuotedUnderlyingsStandInTheSymbolBoxListNewestFirst)
     }
     EXPECT_EQ(items(), "IBM,MSFT");
     EXPECT_EQ(symbol->currentText(), "IBM");
+}
+
+// A position message of the series and account refills the quantity with the default quantity
+// while PosChg is off; with PosChg on the typed quantity stays.
+TEST_F(OoeOpeningLive, APositionChangeRefillsTheQuantityUnlessPositionChangesKeepTheFields)
+{
+    global.GlobalSettings()->OoeDefQty = 3;
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33169));
+    auto* ooe = tvltest::OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr);
+    const std::string series = tvltest::PickFirstMonthlyCall(ooe);
+    ASSERT_FALSE(series.empty()) << "no series chosen";
+    QSpinBox* qty = ooe->View()->OrderBar()->Quantity();
+    for (const auto& [posChg, expected] : {std::pair{1, 7}, {0, 3}}) {
+        global.GlobalSettings()->OoePosChg = posChg;
+        qty->setValue(7);
+        CPositionMsg position;
+        position.Sym = series;
+        position.Acct = ooe->View()->OrderBar()->Account()->currentText().toStdString();
+        ooe->OnSubscribedData(&position, nullptr);
+        EXPECT_EQ(qty->value(), expected) << "PosChg " << posChg;
+    }
 }
 
 // The order bar's boxes are offered as the order allows: a price type only for a price (and never
