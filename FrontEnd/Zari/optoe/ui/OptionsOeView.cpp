@@ -1023,8 +1023,10 @@ void COptionsOeView::OnQuoteReply(CQuoteRplyMsg& reply)
                 m_Frame.m_bSeriesRestore = false;
                 m_Frame.m_bPrefilled = false;
             }
-            // The fields of a desk order already loaded on this series stay over the defaults.
-            if (!m_Shell.Globals().SymAcctChg && !m_pOrders->HoldsDeskFieldsFor(first->Sym))
+            // The fields of a desk order already loaded on this series stay over the defaults, and so
+            // do those a hotkey waiting for this quote keeps.
+            const bool hotkeyWaits = m_pOrders->Hotkeys().FillPending() || m_pOrders->Hotkeys().SendPending();
+            if (!m_Shell.Globals().SymAcctChg && !m_pOrders->HoldsDeskFieldsFor(first->Sym) && !hotkeyWaits)
                 ApplyDefaultPrice();
             ShowOptionQuote();
             ShowGreeks(false);

@@ -6,6 +6,9 @@
 #include "msg/account/AcctMaintMsgs.h"
 #include "FrontEnd/Zari/frames/LinkCursor.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
+#include "FrontEnd/Zari/shell/hosts/HotKeyHost.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "FrontEnd/Zari/optoe/ui/OoeGreekBarDlg.h"
 #include "FrontEnd/Zari/optoe/ui/OoeHistoryDlg.h"
 #include "FrontEnd/Zari/optoe/ui/OoeSettingsSheet.h"
@@ -561,6 +564,49 @@ struct OptionsOeSendLive : OptionsOeLive {
         return tvltest::OptionOrderOf(global, series, side, qty);
     }
 };
+
+// A fill hotkey (mode 2) for 4 that keeps the price box's text; its series is set by the test.
+constexpr const char* kKeepPriceHotKey =
+    "* option hotkeys\n"
+    "24=1~25=0~1=11005~2=114~3=0~4=1~5=4~13=4~14=2~9=0~8=0~22=1~6=Current~7=Current~11=Current~12=Current~"
+    "10=Current~21=Buy 4 keep~\n";
+
+struct OptionsOeFillLive : OptionsOeLive {
+    void SetUp() override
+    {
+        UseStationHotKeys(hk::EncodeHotKeyText(kKeepPriceHotKey));
+        OptionsOeLive::SetUp();
+    }
+};
+
+// A fill hotkey naming another series waits for its quote; the quote's default price does not
+// replace the price the hotkey keeps.
+TEST_F(OptionsOeFillLive, AHotkeyWaitingForItsSeriesKeepsThePriceItKeeps)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 33169));
+    auto* ooe = OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr);
+    const std::string first = ChooseFirstCall(ooe);
+    ASSERT_FALSE(first.empty()) << "no series chosen";
+    COptionsOeView* view = ooe->View();
+    std::string other;
+    for (const auto& e : view->SeriesList().Series())
+        if (e.Sym != first && e.Underlying == "IBM")
+            other = e.Sym;
+    ASSERT_FALSE(other.empty()) << "IBM has one series only";
+    const CHotKeyTable* table = tvl::shell::hosts::EnabledHotKeys(global);
+    ASSERT_NE(table, nullptr);
+    CHotKeyRow* row = table->FindByCommand(11005);
+    ASSERT_NE(row, nullptr);
+    row->Symbol = global.JoinSymbol(other, 'O', false);
+    tvl::optoe::COptionsOeOrderBar* bar = view->OrderBar();
+    bar->SetPriceText("0.35");
+    bar->Quantity()->setValue(0);
+    emit view->hotkeyButtonPressed(11005);
+    ASSERT_TRUE(PumpLive([&] { return ooe->m_strCurrentSeries == other && bar->Quantity()->value() == 4; }))
+        << "the hotkey did not run on " << other << "; series " << ooe->m_strCurrentSeries;
+    EXPECT_EQ(bar->Price()->currentText().toStdString(), "0.35");
+}
 
 TEST_F(OptionsOeSendLive, AnOptionOrderGoesByEnterAndByAHotkeyButtonAndTheButtonsOrderFills)
 {
