@@ -207,10 +207,17 @@ std::vector<std::string> COptionsOeOrders::SwipeList(const std::string& dest) co
 void COptionsOeOrders::ApplyFill(const OoeHotkeyFill& f)
 {
     COptionsOeOrderBar* bar = m_View.OrderBar();
+    // A destination or time in force the window does not offer for options leaves its box as it
+    // is; an empty one clears the choice.
+    auto offered = [](QComboBox* box, const std::string& text) {
+        const int at = text.empty() ? -1 : box->findText(Q(text));
+        if (at >= 0 || text.empty())
+            box->setCurrentIndex(at);
+    };
     if (f.Dest)
-        SelectText(1162, *f.Dest);
+        offered(bar->Destination(), *f.Dest);
     if (f.Tif)
-        SelectText(1217, *f.Tif);
+        offered(bar->Tif(), *f.Tif);
     if (f.Currency)
         SelectText(1161, *f.Currency);
     if (f.Account) {

@@ -608,6 +608,32 @@ TEST_F(OptionsOeFillLive, AHotkeyWaitingForItsSeriesKeepsThePriceItKeeps)
     EXPECT_EQ(bar->Price()->currentText().toStdString(), "0.35");
 }
 
+// A fill hotkey naming a destination and a time in force the window does not offer for options
+// leaves both boxes as they are, and adds nothing to their lists.
+TEST_F(OptionsOeFillLive, AHotkeyDestinationTheWindowDoesNotOfferLeavesTheBoxAlone)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 33169));
+    auto* ooe = OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr);
+    ASSERT_FALSE(ChooseFirstCall(ooe).empty()) << "no series chosen";
+    CHotKeyRow* row = tvl::shell::hosts::EnabledHotKeys(global)->FindByCommand(11005);
+    ASSERT_NE(row, nullptr);
+    row->Destination = "NYSE";
+    row->Tif = "XYZ";
+    tvl::optoe::COptionsOeOrderBar* bar = ooe->View()->OrderBar();
+    ASSERT_GT(bar->Destination()->count(), 1);
+    bar->Destination()->setCurrentIndex(1);
+    const QString dest = bar->Destination()->currentText(), tif = bar->Tif()->currentText();
+    const int dests = bar->Destination()->count(), tifs = bar->Tif()->count();
+    bar->Quantity()->setValue(0);
+    emit ooe->View()->hotkeyButtonPressed(11005);
+    ASSERT_EQ(bar->Quantity()->value(), 4) << "the hotkey did not fill";
+    EXPECT_EQ(bar->Destination()->currentText(), dest);
+    EXPECT_EQ(bar->Destination()->count(), dests);
+    EXPECT_EQ(bar->Tif()->currentText(), tif);
+    EXPECT_EQ(bar->Tif()->count(), tifs);
+}
+
 TEST_F(OptionsOeSendLive, AnOptionOrderGoesByEnterAndByAHotkeyButtonAndTheButtonsOrderFills)
 {
     ASSERT_TRUE(ClickMenuCommand(frame, 33169));
