@@ -147,6 +147,8 @@ public:
     virtual std::string GlobalDefaultAccount(const std::string& symbol, const std::string& dest) const = 0;
     virtual std::string DefaultTif(const std::string& dest) const = 0;
     virtual std::string DefaultCurrency(const std::string& dest) const = 0;
+    // The rate from the series' currency to the account's (1 when there is none).
+    virtual double CurrencyRate(const std::string& series, const std::string& account) const = 0;
     // The destination's default display quantity; below 0 for the whole quantity (text 3537).
     virtual int DestinationDisplay(const std::string& dest) const = 0;
     // The option swipe list a destination names (empty: none).

@@ -1303,6 +1303,8 @@ void COptionsOeView::ShowGreeks(bool positionOnly)
     in.ImpliedVol = q->ImpliedVol;
     in.NetChange = q->NetChange;
     in.Position = m_Frame.m_nPosition;
+    // The position's value in the account's currency.
+    in.CurrencyRate = m_Shell.CurrencyRate(series, m_pOrderBar->Account()->currentText().toStdString());
     in.Multiplier = q->ContractMultiplier > 0 ? q->ContractMultiplier : q->Multiplier() > 0 ? q->Multiplier() : 100;
     in.Decimals = m_Settings.Decimals;
     in.MinPrecision = m_Shell.Globals().MinPrecision;

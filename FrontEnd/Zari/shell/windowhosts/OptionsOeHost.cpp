@@ -411,6 +411,15 @@ public:
             return "DAY";
         return t.size() == 1 ? std::string(TifCodeToString(t[0], 0, 0)) : t;
     }
+    double CurrencyRate(const std::string& series, const std::string& account) const override
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        if (cache == nullptr || series.empty())
+            return 1.0;
+        const std::string full = JoinSymbol(series, 'O');
+        CQuoteInfo* q = cache->FindStreamedQuote(full, 'O');
+        return m_Global.GetAccountConversionRate(account, full, q, nullptr, nullptr, "");
+    }
     int DestinationDisplay(const std::string& dest) const override
     {
         const CPropDestItemEx* d = m_Global.FindDestination(dest, 'O');

@@ -2,6 +2,7 @@
 // an underlying typed, expiry, strike and call picked with the keys, the series' book by exchange
 // filled and moving, in both book layouts.
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "msg/account/AcctItem.h"
 #include "msg/account/AcctMaintMsgs.h"
 #include "FrontEnd/Zari/frames/LinkCursor.h"
@@ -509,6 +510,36 @@ TEST_F(OptionsOeLive, WindowsOfOneLinkGroupFollowTheUnderlyingAndALinkedSeries)
     first->close();
     second->close();
     QTest::qWait(300);
+}
+
+// The position delta value counts in the account's currency: a position of 2 in a US dollar
+// option of multiplier 100 and delta 0.5 is 125.00 for a Canadian dollar account at 1.25.
+TEST_F(OptionsOeLive, ThePositionDeltaValueIsInTheAccountsCurrency)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 33169));
+    auto* ooe = OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr);
+    const std::string series = ChooseFirstCall(ooe);
+    ASSERT_FALSE(series.empty());
+    COptionsOeView* view = ooe->View();
+    ASSERT_TRUE(PumpLive([&] { return !view->GreekField(1)->text().isEmpty(); }, 5000)) << "no greeks shown";
+    CBaseCache* cache = global.ClientCache();
+    auto* account = cache->m_mapAccounts.Find(view->OrderBar()->Account()->currentText().toStdString());
+    ASSERT_TRUE(account != nullptr && *account);
+    (*account)->BaseCurrency = "CAD";
+    CQuoteInfo* q = cache->FindStreamedQuote(global.JoinSymbol(series, 'O', false), 'O');
+    ASSERT_NE(q, nullptr);
+    q->Currency = "USD";
+    q->Delta = 0.5;
+    q->ContractMultiplier = 100;
+    CQuoteFacts rate;
+    rate.Rate = 1.25;
+    rate.RateValid = true;
+    global.m_mapQuoteFacts[global.CurrencyPairText("USD", "CAD")] = rate;
+    ooe->m_nPosition = 2;
+    ooe->ShowPosition();
+    EXPECT_NE(view->GreekField(8)->text().toStdString().find("125.00"), std::string::npos)
+        << view->GreekField(8)->text().toStdString();
 }
 
 // Without the series list (NoChain) a series sent by a linked window still becomes the one in use:
