@@ -28,6 +28,7 @@ struct OoeGlobals {
     bool ExchView = false;
     bool IncludeOrders = false;
     bool ShowLastTick = false;
+    bool SizeHundreds = false;  // [General]: the quote panels show sizes in round lots
     bool MinPrecision = false;  // [General]: changes keep their finer decimals
     bool SymAutoComplete = true;  // [General]: the symbol box completes typed symbols from its list
     bool SellOnLeft = false;

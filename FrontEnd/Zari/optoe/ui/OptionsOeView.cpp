@@ -1239,6 +1239,8 @@ PanelFormats COptionsOeView::Formats() const
     const int decimals = m_Settings.Decimals;
     f.Price = [this, decimals](double v) { return m_Shell.FormatPrice(v, decimals); };
     f.Volume = [this](double v) { return m_Shell.FormatVolume(v); };
+    const bool hundreds = m_Shell.Globals().SizeHundreds;
+    f.Size = [hundreds](int v) { return ConvertSize(v, hundreds, false); };
     f.ShowLastTick = m_Shell.Globals().ShowLastTick;
     f.MinPrecision = m_Shell.Globals().MinPrecision;
     f.Decimals = decimals;

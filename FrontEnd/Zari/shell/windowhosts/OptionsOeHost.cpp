@@ -72,6 +72,7 @@ public:
             o.ExchView = g->ExchView;
             o.IncludeOrders = g->IncludeOrders;
             o.ShowLastTick = g->ShowLastTick;
+            o.SizeHundreds = g->SizeHundreds;
             o.MinPrecision = g->MinPrecision;
             o.SymAutoComplete = g->SymAutoComplete;
             o.SellOnLeft = g->SellOnLeft;

@@ -19,6 +19,7 @@
 #include "FrontEnd/Zari/optoe/ui/OptionsOeFrame.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeOrderBar.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeView.h"
+#include "FrontEnd/Zari/optoe/core/OptionsOePanel.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "FrontEnd/Zari/shell/windows/WindowOpener.h"
@@ -540,6 +541,26 @@ TEST_F(OptionsOeLive, ThePositionDeltaValueIsInTheAccountsCurrency)
     ooe->ShowPosition();
     EXPECT_NE(view->GreekField(8)->text().toStdString().find("125.00"), std::string::npos)
         << view->GreekField(8)->text().toStdString();
+}
+
+// With SizeHundreds on the quote panels show the bid and ask sizes in round lots.
+TEST_F(OptionsOeLive, TheQuotePanelsShowSizesInRoundLotsWithSizeHundreds)
+{
+    global.GlobalSettings()->SizeHundreds = true;
+    ASSERT_TRUE(ClickMenuCommand(frame, 33169));
+    auto* ooe = OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr);
+    COptionsOeView* view = ooe->View();
+    tvltest::TypeSymbol(view->SymbolBox(), "IBM");
+    const CQuoteInfo* q = nullptr;
+    ASSERT_TRUE(PumpLive([&] {
+        q = global.ClientCache()->FindStreamedQuote("IBM", 'E');
+        return q != nullptr && q->BidSize >= 100 && !view->UnderlyingPanel().Texts[tvl::optoe::kBidSize].empty();
+    })) << "no bid size of IBM shown";
+    const int size = q->BidSize;
+    const std::string lots = size % 100 == 0 ? std::to_string(size / 100) : std::to_string(size) + "*";
+    EXPECT_TRUE(PumpLive([&] { return view->UnderlyingPanel().Texts[tvl::optoe::kBidSize] == lots; }, 3000))
+        << "bid size " << size << " shown as " << view->UnderlyingPanel().Texts[tvl::optoe::kBidSize];
 }
 
 // Without the series list (NoChain) a series sent by a linked window still becomes the one in use:
