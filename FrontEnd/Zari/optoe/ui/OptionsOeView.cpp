@@ -498,12 +498,14 @@ void COptionsOeView::SetClickedExchangeSpecial(bool special)
     if (special) {
         list.push_back(name);
     } else {
-        const auto at = std::find(list.begin(), list.end(), name);
+        const auto at = std::find_if(list.begin(), list.end(),
+                                     [&name](const std::string& e) { return SameExchangeName(e, name); });
         if (at != list.end())
             list.erase(at);
     }
     m_Book.SpecialExchanges = list;
-    m_Book.MarkSpecialExchange(name, special);
+    // A second entry of the name (in another case) keeps its rows marked.
+    m_Book.MarkSpecialExchange(name, m_Book.IsSpecial(name));
     m_pOrderBar->Price()->setFocus();
     RedrawGrids();
 }

@@ -41,6 +41,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -265,6 +266,20 @@ TEST_F(OoeContextMenuLive, TheContextMenuMarksTheClickedExchangeAndSizesTheColum
         ASSERT_GE(index, 0) << maker << " left the ask grid";
         EXPECT_FALSE(view->Book().Find(id)->Special);
     }
+    // The list names exchanges whatever their case (typed in the settings as "cboe"): such an
+    // entry marks the rows and its removal takes it out of the list.
+    std::string typed = maker;
+    for (char& c : typed)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    view->Settings().SpecEcns = {typed};
+    view->Book().SpecialExchanges = {typed};
+    EXPECT_TRUE(view->Book().IsSpecial(maker));
+    ASSERT_TRUE(openMenuOnMaker());
+    QAction* removeTyped = ActionOf(ooe->ContextMenu(), COptionsOeFrame::ID_REMOVE_SPECIAL);
+    ASSERT_TRUE(removeTyped->isEnabled());
+    removeTyped->trigger();
+    EXPECT_TRUE(view->Settings().SpecEcns.empty()) << view->Settings().SpecEcns.front();
+    EXPECT_FALSE(view->IsSpecialEcn(maker));
 
     // The columns entry: every shown column but the last takes its widest text.
     const auto narrow = asks->ColumnWidths();
