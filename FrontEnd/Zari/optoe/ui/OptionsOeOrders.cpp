@@ -187,7 +187,15 @@ int COptionsOeOrders::DefaultQuantity() const
     return g.UsePosAsDefQty ? std::abs(m_Frame.m_nPosition) : std::abs(g.DefQty);
 }
 
-int COptionsOeOrders::DefaultDisplay(const std::string&) const { return -1; }
+void COptionsOeOrders::ApplyDefaultQuantity()
+{
+    if (!m_Frame.m_bDefaultsAllowed)
+        return;
+    const int opened = m_Frame.m_bPrefilled ? m_Frame.OpeningQuantity() : 0;
+    m_View.OrderBar()->Quantity()->setValue(opened > 0 ? opened : DefaultQuantity());
+}
+
+int COptionsOeOrders::DefaultDisplay(const std::string& dest) const { return m_Shell.DestinationDisplay(dest); }
 bool COptionsOeOrders::IsPlainPrice(const std::string& text) const { return m_Shell.IsPlainPrice(text); }
 double COptionsOeOrders::PriceValue(const std::string& text) const
 {
@@ -199,10 +207,17 @@ std::vector<std::string> COptionsOeOrders::SwipeList(const std::string& dest) co
 void COptionsOeOrders::ApplyFill(const OoeHotkeyFill& f)
 {
     COptionsOeOrderBar* bar = m_View.OrderBar();
+    // A destination or time in force the window does not offer for options leaves its box as it
+    // is; an empty one clears the choice.
+    auto offered = [](QComboBox* box, const std::string& text) {
+        const int at = text.empty() ? -1 : box->findText(Q(text));
+        if (at >= 0 || text.empty())
+            box->setCurrentIndex(at);
+    };
     if (f.Dest)
-        SelectText(1162, *f.Dest);
+        offered(bar->Destination(), *f.Dest);
     if (f.Tif)
-        SelectText(1217, *f.Tif);
+        offered(bar->Tif(), *f.Tif);
     if (f.Currency)
         SelectText(1161, *f.Currency);
     if (f.Account) {
@@ -418,6 +433,7 @@ void COptionsOeOrders::ApplyDestination(std::string dest)
     // The destination's time in force only while the trader's list offers it.
     bar->Tif()->setCurrentIndex(bar->Tif()->findText(Q(DefaultTif(dest))));
     ApplyDestinationCurrency(dest);
+    ApplyDestinationDisplay(dest);
     // The account the window was opened with stays over the default.
     const std::string& opened = m_Frame.Opening().Account;
     SelectText(1160, m_Frame.m_bPrefilled && !opened.empty() ? opened : DefaultAccount(dest));
@@ -458,6 +474,14 @@ void COptionsOeOrders::ApplyCurrencyPermission()
     box->setEnabled(currency);
     if (!currency)
         box->setCurrentIndex(-1);
+}
+
+void COptionsOeOrders::ApplyDestinationDisplay(const std::string& dest)
+{
+    if (!m_Frame.m_bDefaultsAllowed)
+        return;
+    const int d = DefaultDisplay(dest);
+    m_View.OrderBar()->Display()->setEditText(Q(d < 0 ? Text(3537) : std::to_string(d)));
 }
 
 void COptionsOeOrders::ApplyDestinationCurrency(const std::string& dest)

@@ -51,6 +51,12 @@ public:
     void FillChoiceLists();
     // While defaults are allowed the currency box shows the destination's default currency.
     void ApplyDestinationCurrency(const std::string& dest);
+    // While defaults are allowed the display quantity box shows the destination's default display
+    // quantity (text 3537 for the whole quantity).
+    void ApplyDestinationDisplay(const std::string& dest);
+    // While defaults are allowed the quantity box shows the opener's quantity while the fields are
+    // prefilled with one, else the default quantity.
+    void ApplyDefaultQuantity();
     // The currency box can be chosen from only with the station's currency entitlement.
     void ApplyCurrencyPermission();
     // The open/close box for the account's position in the series and the chosen side.

@@ -2,6 +2,7 @@
 // server: send on the chosen side and clear from the commands menu, the context menu's special
 // exchanges and column sizing, the tips of the boxes and panels, and desk orders in the book.
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/SmallRecords.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeBookGrid.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeFrame.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeOrderBar.h"
@@ -41,6 +42,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -356,6 +358,20 @@ TEST_F(OoeContextMenuLive, TheContextMenuMarksTheClickedExchangeAndSizesTheColum
         ASSERT_GE(index, 0) << maker << " left the ask grid";
         EXPECT_FALSE(view->Book().Find(id)->Special);
     }
+    // The list names exchanges whatever their case (typed in the settings as "cboe"): such an
+    // entry marks the rows and its removal takes it out of the list.
+    std::string typed = maker;
+    for (char& c : typed)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    view->Settings().SpecEcns = {typed};
+    view->Book().SpecialExchanges = {typed};
+    EXPECT_TRUE(view->Book().IsSpecial(maker));
+    ASSERT_TRUE(openMenuOnMaker());
+    QAction* removeTyped = ActionOf(ooe->ContextMenu(), COptionsOeFrame::ID_REMOVE_SPECIAL);
+    ASSERT_TRUE(removeTyped->isEnabled());
+    removeTyped->trigger();
+    EXPECT_TRUE(view->Settings().SpecEcns.empty()) << view->Settings().SpecEcns.front();
+    EXPECT_FALSE(view->IsSpecialEcn(maker));
 
     // Not sized by themselves, the columns keep their saved widths, the last one as well.
     const auto narrow = asks->ColumnWidths();
@@ -667,6 +683,27 @@ TEST_F(OoeDisplayLive, TheDisplayBoxStepsByTheQuantityIncrementAndItsValueReache
     ASSERT_TRUE(PumpLive([&] { return !WireOrder(series, 30).empty(); }, 10000))
         << "no order of 30 reached the server; the last box: " << answers.LastText();
     EXPECT_NE(WireOrder(series, 30).find("~145=30~"), std::string::npos) << WireOrder(series, 30);
+}
+
+// A destination chosen in the box brings its default display quantity from the destination
+// settings (ORCA 200 here); one without shows the whole quantity.
+TEST_F(OoeDisplayLive, AChosenDestinationBringsItsDefaultDisplayQuantity)
+{
+    std::string series;
+    COptionsOeFrame* ooe = OpenReady(series);
+    ASSERT_NE(ooe, nullptr) << "no window with a series (" << series << ") and the option orders";
+    CPropDestItemEx* orca = global.FindDestination("ORCA", 'O');
+    ASSERT_NE(orca, nullptr);
+    orca->DefDisplay = 200;
+    QComboBox* dest = ooe->View()->OrderBar()->Destination();
+    QComboBox* display = ooe->View()->OrderBar()->Display();
+    for (const auto& [name, shown] : {std::pair{"ORCA", std::string("200")}, {"OPAL", LoadResString(3537)}}) {
+        const int at = dest->findText(name);
+        ASSERT_GE(at, 0) << name;
+        dest->setCurrentIndex(at);
+        emit dest->activated(at);
+        EXPECT_EQ(display->currentText().toStdString(), shown) << name;
+    }
 }
 
 namespace ooecommandslive {
