@@ -315,7 +315,11 @@ void CMailMsgFrame::FillMenus(QMenu* commands, QMenu* settings)
     QAction* options = settings->addAction(tr("&Options..."));
     options->setData(ID_SETTINGS);
     connect(options, &QAction::triggered, this, [this] { RunCommand(ID_SETTINGS); });
-    QAction* menu = settings->addAction(Res(ID_MENU_BAR).isEmpty() ? tr("&Menu Bar") : Res(ID_MENU_BAR));
+}
+
+void CMailMsgFrame::FillViewMenu(QMenu* view)
+{
+    QAction* menu = view->addAction(Res(ID_MENU_BAR).isEmpty() ? tr("&Menu Bar") : Res(ID_MENU_BAR));
     menu->setData(ID_MENU_BAR);
     menu->setCheckable(true);
     menu->setChecked(m_Settings.menu);

@@ -55,8 +55,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
     void changeEvent(QEvent* e) override;
     tvl::maintenance::FrameKeys& Keys() override { return m_Settings; }
-    // The window's command and settings menus, as the menu bar and the bar's popup show them.
+    // The window's command, view and settings menus, as the menu bar and the bar's popup show them.
     void FillMenus(QMenu* commands, QMenu* settings) override;
+    bool HasViewMenu() const override { return true; }
+    void FillViewMenu(QMenu* view) override;
     void SaveFrameKeys() override { m_Settings.SaveFrame(m_Shell.SettingsFile()); }
     void SaveAllKeys() override { m_Settings.SaveAll(m_Shell.SettingsFile()); }
     void StorePlaceExtras() override;

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
@@ -207,10 +208,22 @@ TEST_F(MailFrameTest, TheRecipientBarMovesTheWindowByTheRightButtonAndOpensItsPo
     for (QAction* a : popup->actions())
         if (!a->isSeparator())
             titles << a->text();
-    EXPECT_EQ(titles, (QStringList{QString::fromStdString(LoadResString(2613)), QString::fromStdString(LoadResString(2614)),
-                                  QString::fromStdString(LoadResString(2615)), QString::fromStdString(LoadResString(2616)),
-                                  QString::fromStdString(LoadResString(2617))}));
-    EXPECT_FALSE(popup->actions().front()->menu()->actions().isEmpty()) << "the commands submenu";
+    auto res = [](unsigned id) { return QString::fromStdString(LoadResString(id)); };
+    EXPECT_EQ(titles, (QStringList{res(2613), res(3734), res(2614), res(2615), res(2616), res(2617)}));
+    // Each of the window's three menus holds its own commands, by id.
+    auto ids = [&](int at) {
+        std::vector<unsigned> v;
+        for (QAction* a : popup->actions()[at]->menu()->actions())
+            v.push_back(a->data().toUInt());
+        return v;
+    };
+    EXPECT_EQ(ids(0), (std::vector<unsigned>{CMailMsgFrame::ID_SEND, CMailMsgFrame::ID_CLEAR}));
+    EXPECT_EQ(ids(2), (std::vector<unsigned>{CMailMsgFrame::ID_MENU_BAR}));
+    EXPECT_EQ(ids(4), (std::vector<unsigned>{CMailMsgFrame::ID_SETTINGS}));
+    QStringList menus;
+    for (QAction* a : frame->menuBar()->actions())
+        menus << a->text();
+    EXPECT_EQ(menus, (QStringList{res(2613), res(3734), res(2614)})) << "the menu bar shows the same three menus";
     popup->actions().back()->trigger();
     EXPECT_EQ(shell.mainCommands, std::vector<unsigned>{57665}) << "the exit entry leaves through the main window";
     tvltest::SaveScreenshot(popup, "mail_bar_popup");
