@@ -180,6 +180,23 @@ TEST_F(MailFrameTest, SendingChecksTheBarReplacesTildesAndKeepsTheTextWithoutACo
     tvltest::SaveScreenshot(frame.get(), "mail_frame");
 }
 
+TEST_F(MailFrameTest, AManagersStationWritesToEveryKindAndClearAddressesEveryone)
+{
+    shell.stationType = 'M';
+    Open();
+    QStringList kinds;
+    for (int i = 0; i < frame->KindBox()->count(); ++i)
+        kinds << frame->KindBox()->itemText(i);
+    EXPECT_EQ(kinds, (QStringList{"All", "Manager", "Supervisor", "Trader"}));
+    EXPECT_EQ(frame->KindBox()->currentText(), "Trader");
+    EXPECT_TRUE(frame->RecipientBox()->isEnabled());
+    frame->Outbox()->setPlainText("x");
+    frame->Clear();
+    EXPECT_EQ(frame->KindBox()->currentText(), "All");
+    EXPECT_FALSE(frame->RecipientBox()->isEnabled()) << "no recipient for everyone";
+    EXPECT_TRUE(frame->Outbox()->toPlainText().isEmpty());
+}
+
 } // namespace
 
 TEST_F(MailFrameTest, TheRecipientBarMovesTheWindowByTheRightButtonAndOpensItsPopup)
