@@ -90,6 +90,10 @@ CMailMsgFrame::CMailMsgFrame(IMailShell& shell) : m_Shell(shell)
     m_pInbox->setFont(font);
     m_pOutbox->setFont(font);
     ApplyColours();
+    // The keypad Enter and Ctrl+Enter send from whichever control has the focus.
+    for (QWidget* w : findChildren<QWidget*>())
+        if (w->focusPolicy() != Qt::NoFocus)
+            w->installEventFilter(this);
     RouteHotKeys([this] { return m_Shell.HotKeys(); },
                  [this](const CHotKeyRow& row) { m_Shell.RunGlobalHotkeyAction(GetIdentity(), row); });
 }

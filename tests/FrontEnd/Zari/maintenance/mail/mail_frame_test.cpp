@@ -195,6 +195,15 @@ TEST_F(MailFrameTest, AManagersStationWritesToEveryKindAndClearAddressesEveryone
     EXPECT_EQ(frame->KindBox()->currentText(), "All");
     EXPECT_FALSE(frame->RecipientBox()->isEnabled()) << "no recipient for everyone";
     EXPECT_TRUE(frame->Outbox()->toPlainText().isEmpty());
+
+    // The keypad Enter and Ctrl+Enter send from anywhere in the window.
+    for (QWidget* from : {static_cast<QWidget*>(frame->Inbox()), static_cast<QWidget*>(frame->KindBox())}) {
+        frame->Outbox()->setPlainText("hi");
+        from->setFocus();
+        QTest::keyClick(from, Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::keyClick(from, Qt::Key_Return, Qt::ControlModifier);
+    }
+    EXPECT_EQ(shell.sent, (std::vector<std::string>{"hi|", "hi|"})) << "ClearMsg empties the outbox after each";
 }
 
 } // namespace
