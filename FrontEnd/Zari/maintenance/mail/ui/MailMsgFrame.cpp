@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/maintenance/mail/ui/MailSettingsDlg.h"
 #include "gui/controls/ComboFit.h"
+#include "gui/controls/EditCombos.h"
 #include "gui/controls/StatusBar.h"
 #include "gui/skin/ComboPopups.h"
 #include "platform/ui/CtrlId.h"
@@ -117,10 +118,10 @@ QWidget* CMailMsgFrame::BuildBar()
     tvlgui::KeepLongestItemReadable(m_pKind); // "Trader" whole beside the skin's arrow
     m_pRecipientLabel = new QLabel(Res(kKindTrader) + ":", w);
     SetCtrlId(m_pRecipientLabel, 1026);
-    m_pRecipient = new QComboBox(w);
+    // A trader id: letters and digits, completed from the traders written to before.
+    m_pRecipient = new CTraderCombo(w);
     SetCtrlId(m_pRecipient, 1011);
-    tvlgui::SetComboEditable(m_pRecipient, true);
-    m_pRecipient->setInsertPolicy(QComboBox::NoInsert);
+    m_pRecipient->SetAutoComplete(true);
     m_pRecipient->setMinimumWidth(120);
     m_pRecipient->installEventFilter(this);
     m_pRecipient->lineEdit()->installEventFilter(this);
@@ -258,13 +259,7 @@ void CMailMsgFrame::Send()
         m_Shell.Warn(::LoadResString(kNoConnectionText), ::LoadResString(240));
         return;
     }
-    if (!recipient.empty()) {
-        const QString r = QString::fromStdString(recipient);
-        if (const int at = m_pRecipient->findText(r); at >= 0)
-            m_pRecipient->removeItem(at);
-        m_pRecipient->insertItem(0, r);
-        m_pRecipient->setCurrentIndex(0);
-    }
+    m_pRecipient->AddStringToHistory();
     if (m_Settings.clearMsg)
         m_pOutbox->clear();
 }

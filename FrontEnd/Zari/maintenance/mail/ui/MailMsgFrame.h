@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/maintenance/mail/MailSettings.h"
 #include "FrontEnd/Zari/maintenance/mail/ui/MailShell.h"
 #include "FrontEnd/Zari/utilityframe/ui/UtilityFrame.h"
+#include "gui/controls/EditCombos.h"
 
 class QComboBox;
 class QLabel;
@@ -79,7 +80,7 @@ private:
     QPlainTextEdit* m_pInbox = nullptr;
     QPlainTextEdit* m_pOutbox = nullptr;
     QComboBox* m_pKind = nullptr;
-    QComboBox* m_pRecipient = nullptr;
+    CTraderCombo* m_pRecipient = nullptr;
     QWidget* m_pBar = nullptr;
     int m_nFlashes = 0;
     QLabel* m_pRecipientLabel = nullptr;

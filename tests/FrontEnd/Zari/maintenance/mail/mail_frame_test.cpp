@@ -162,12 +162,16 @@ TEST_F(MailFrameTest, SendingChecksTheBarReplacesTildesAndKeepsTheTextWithoutACo
     frame->Send();
     EXPECT_EQ(shell.warnings.back(), "Please enter a recipient.");
     EXPECT_TRUE(shell.sent.empty());
-    frame->RecipientBox()->setEditText("alice");
+    // The recipient box takes a trader id's letters and digits and completes it from the history.
+    QTest::keyClicks(frame->RecipientBox()->lineEdit(), "AL~ICE");
     frame->Outbox()->setFocus();
     QTest::keyClick(frame->Outbox(), Qt::Key_Return, Qt::ControlModifier);
-    ASSERT_EQ(shell.sent, (std::vector<std::string>{"a b|alice"}));
+    ASSERT_EQ(shell.sent, (std::vector<std::string>{"a b|ALICE"}));
     EXPECT_TRUE(frame->Outbox()->toPlainText().isEmpty()) << "ClearMsg empties the outbox";
-    EXPECT_EQ(frame->RecipientBox()->itemText(0), "alice") << "the recipient heads the history";
+    EXPECT_EQ(frame->RecipientBox()->itemText(0), "ALICE") << "the recipient heads the history";
+    frame->RecipientBox()->setEditText("");
+    QTest::keyClicks(frame->RecipientBox()->lineEdit(), "AL");
+    EXPECT_EQ(frame->RecipientBox()->currentText(), "ALICE");
 
     // Enter is a line break unless EnterSends; without the order connection the text stays.
     QTest::keyClicks(frame->Outbox(), "x");
