@@ -516,7 +516,7 @@ void CAcctValuesFrame::RunSettingsDialog(CAcctValuesSettingsDlg& dlg) {
     if (dlg.exec() != QDialog::Accepted)
         return;
     m_pView->ApplyTicks(dlg.AcctTicks(), dlg.PosTicks());
-    SaveAll(1);
+    SaveAll();
 }
 
 int CAcctValuesFrame::PrintTo(QPrinter& printer) {
@@ -560,15 +560,16 @@ void CAcctValuesFrame::SavePlace(const std::string& section) {
 // The base frame runs this as the window is maximised or minimised.
 void CAcctValuesFrame::SaveWindowPos() { SavePlace(m_strSection); }
 
-void CAcctValuesFrame::SaveAll(int number) {
+void CAcctValuesFrame::SaveAll() {
     SaveSection(m_strSection);
-    if (number == 1 || m_strSection == SectionOf(1))
+    // Only the first window of a layout sets what the next new window opens like.
+    if (m_strSection == SectionOf(1))
         SaveSection(SectionOf(0));
 }
 
 void CAcctValuesFrame::SaveSettings(int number) {
     m_strSection = SectionOf(number);
-    SaveAll(number);
+    SaveAll();
 }
 
 void CAcctValuesFrame::SaveAndClose(int number) {

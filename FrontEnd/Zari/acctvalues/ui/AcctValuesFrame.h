@@ -118,7 +118,7 @@ private:
     // The bars, the layout keys (not into the defaults), the place and the view's settings.
     void SaveSection(const std::string& section);
     // Own section, then the defaults (the first window's only).
-    void SaveAll(int number);
+    void SaveAll();
     // The window's place into a section and the defaults.
     void SavePlace(const std::string& section);
 

@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -440,4 +441,48 @@ TEST_F(AcctValuesLive, AMovedWindowKeepsItsPlaceThroughAMaximise)
     EXPECT_EQ(savedCorner("AccountValues-1"), moved) << "a save while maximised lost the place";
     w->showNormal();
     tvltest::SaveScreenshot(w, "account_values_moved_live");
+}
+
+// The column chooser from the Settings menu: a ticked hidden column comes back 90 wide, an unticked
+// one goes to 0 and keeps its place; a window saved as the third of a layout keeps its choice to
+// itself, only the first one's becomes the defaults.
+TEST_F(AcctValuesLive, TheColumnChooserShowsAndHidesColumnsAndOnlyTheFirstWindowSetsTheDefaults)
+{
+    const std::string file = global.Windows().Layouts().m_strSettingsFile;
+    ASSERT_TRUE(ClickMenuCommand(frame, 32857));
+    CAcctValuesFrame* w = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (w = OpenFrameOf<CAcctValuesFrame>(global)) != nullptr; }));
+    w->SaveSettings(3);
+    ASSERT_EQ(w->m_strSection, "AccountValues-3");
+    ASSERT_TRUE(GetPrivateProfileString("AccountValues-0", "AcctWidths", "", file.c_str()).empty());
+    const std::vector<int> order = w->View()->Order(true);
+
+    QAction* columns = nullptr;
+    for (QAction* top : w->menuBar()->actions())
+        if (QMenu* m = top->menu())
+            for (QAction* a : m->actions())
+                if (a->data().toUInt() == CAcctValuesFrame::ID_SETTINGS)
+                    columns = a;
+    ASSERT_NE(columns, nullptr) << "no column chooser in the menus";
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<tvl::acctvalues::CAcctValuesSettingsDlg*>(QApplication::activeModalWidget());
+        if (!dlg)
+            return;
+        shown = dlg->m_pAcct->item(0)->checkState() == Qt::Checked && dlg->m_pAcct->item(3)->checkState() == Qt::Unchecked;
+        dlg->m_pAcct->item(0)->setCheckState(Qt::Unchecked); // Net Liq
+        dlg->m_pAcct->item(3)->setCheckState(Qt::Checked);   // Exch Surplus
+        dlg->m_pPos->item(2)->setCheckState(Qt::Checked);    // Daily P/L
+        FindCtrlAs<QPushButton>(dlg, 1)->click();
+    });
+    columns->trigger();
+    ASSERT_TRUE(shown) << "the chooser did not open ticked by the shown columns";
+    const std::vector<int> acct = w->View()->Widths(true), pos = w->View()->Widths(false);
+    EXPECT_EQ(acct[0], 0);
+    EXPECT_GE(acct[3], 90);
+    EXPECT_GE(pos[2], 90);
+    EXPECT_EQ(w->View()->Order(true), order) << "hiding a column keeps the order";
+    EXPECT_EQ(GetPrivateProfileString("AccountValues-3", "AcctWidths", "", file.c_str()).substr(0, 2), "0 ");
+    EXPECT_TRUE(GetPrivateProfileString("AccountValues-0", "AcctWidths", "", file.c_str()).empty())
+        << "the third window's columns became the defaults";
 }
