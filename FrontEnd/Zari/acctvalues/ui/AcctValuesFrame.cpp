@@ -3,6 +3,7 @@
 
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "gui/controls/ColumnFit.h"
+#include "gui/controls/EditCombos.h"
 #include "gui/controls/GradStatic.h"
 #include "gui/controls/StatusBar.h"
 #include "msg/account/Position.h"
@@ -146,7 +147,8 @@ CAcctValuesView::CAcctValuesView(CAcctValuesFrame& frame) : QWidget(&frame), m_F
     setStyleSheet("CAcctValuesView, QLabel { background: rgb(45,45,45); }");
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(3, 3, 3, 3);
-    m_pAccount = new QComboBox;
+    // An account box: a typed account is completed from the list.
+    m_pAccount = new CAcctCombo;
     SetCtrlId(m_pAccount, 1160);
     m_pAccount->setMaximumWidth(215);
     box->addWidget(m_pAccount);
@@ -178,16 +180,21 @@ CAcctValuesView::CAcctValuesView(CAcctValuesFrame& frame) : QWidget(&frame), m_F
 
 void CAcctValuesView::FillAccounts() {
     const QSignalBlocker block(m_pAccount);
-    m_pAccount->clear();
+    std::vector<std::string> names;
     for (const std::string& a : m_Frame.Shell().AccountNames())
         if (!a.empty())
-            m_pAccount->addItem(QString::fromStdString(a));
-    // The saved account is chosen again: the first entry beginning with it, else the first one.
+            names.push_back(a);
+    m_pAccount->Fill(names);
+    // The saved account is chosen again: the first entry beginning with it; one the list no
+    // longer holds stays in the box as text, and the lists stay empty.
     int at = m_strAccount.empty() ? 0 : -1;
     for (int i = 0; at < 0 && i < m_pAccount->count(); ++i)
         if (m_pAccount->itemText(i).startsWith(QString::fromStdString(m_strAccount)))
             at = i;
-    m_pAccount->setCurrentIndex(at < 0 ? 0 : at);
+    if (at >= 0 || m_strAccount.empty())
+        m_pAccount->setCurrentIndex(at < 0 ? 0 : at);
+    else
+        m_pAccount->setEditText(QString::fromStdString(m_strAccount));
 }
 
 void CAcctValuesView::BuildColumns(QTableWidget* list, const ColumnDef* defs, int count, const std::vector<int>& widths,
@@ -465,7 +472,11 @@ void CAcctValuesFrame::FillMenus(QMenu* commands, QMenu* settings) {
 
 bool CAcctValuesFrame::eventFilter(QObject* watched, QEvent* e) {
     // Ctrl with Tab or an arrow moves to the next or the previous window.
-    if (e->type() == QEvent::KeyPress && watched == QApplication::focusWidget()) {
+    // A box's key comes to the box or to its edit, whichever the event was sent to.
+    const QWidget* focus = QApplication::focusWidget();
+    const bool focused = watched == focus || (watched->isWidgetType() && focus &&
+                                             static_cast<QWidget*>(watched)->focusProxy() == focus);
+    if (e->type() == QEvent::KeyPress && focused) {
         auto* key = static_cast<QKeyEvent*>(e);
         if ((key->modifiers() & Qt::ControlModifier) && !key->isAutoRepeat()) {
             const bool shift = key->modifiers() & Qt::ShiftModifier;

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QWidget>
 
+class CAcctCombo;
 class CGradStatic;
 class QComboBox;
 class QLabel;
@@ -52,7 +53,7 @@ public:
     bool HasRecord() const { return m_bHasRecord; }
     std::string Cell(bool acct, int column) const;
 
-    QComboBox* m_pAccount = nullptr;
+    CAcctCombo* m_pAccount = nullptr;
     QTableWidget* m_pAcctList = nullptr;
     QTableWidget* m_pPosList = nullptr;
     QLabel* m_pLabel = nullptr;

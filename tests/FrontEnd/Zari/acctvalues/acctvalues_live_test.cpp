@@ -486,3 +486,33 @@ TEST_F(AcctValuesLive, TheColumnChooserShowsAndHidesColumnsAndOnlyTheFirstWindow
     EXPECT_TRUE(GetPrivateProfileString("AccountValues-0", "AcctWidths", "", file.c_str()).empty())
         << "the third window's columns became the defaults";
 }
+
+// The saved account is chosen again; one the station no longer has stays in the box with empty
+// lists, and typing an account's beginning completes it and shows its values.
+TEST_F(AcctValuesLive, AGoneSavedAccountStaysAsTextAndATypedOneIsCompleted)
+{
+    const std::string file = global.Windows().Layouts().m_strSettingsFile;
+    WritePrivateProfileString("AccountValues-0", "Account", "GONE-7", file.c_str());
+    ASSERT_TRUE(ClickMenuCommand(frame, 32857));
+    CAcctValuesFrame* w = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (w = OpenFrameOf<CAcctValuesFrame>(global)) != nullptr; }));
+    auto* box = FindCtrlAs<QComboBox>(w, 1160);
+    ASSERT_GT(box->count(), 0);
+    EXPECT_EQ(box->currentText(), "GONE-7");
+    EXPECT_EQ(w->View()->Account(), "GONE-7");
+    PumpLive([] { return false; }, 300);
+    EXPECT_FALSE(w->View()->HasRecord());
+    EXPECT_TRUE(w->View()->Cell(true, 0).empty()) << "another account's values show";
+
+    QString first;
+    for (int i = 0; first.isEmpty() && i < box->count(); ++i)
+        if (box->itemText(i).startsWith("DEMO"))
+            first = box->itemText(i);
+    ASSERT_FALSE(first.isEmpty());
+    box->lineEdit()->clear();
+    box->setFocus();
+    QTest::keyClicks(box->lineEdit(), "demo");
+    EXPECT_EQ(box->currentText(), first);
+    EXPECT_EQ(w->View()->Account(), first.toStdString());
+    EXPECT_TRUE(PumpLive([&] { return w->View()->HasRecord(); })) << "the completed account shows no values";
+}
