@@ -190,6 +190,12 @@ TEST_F(MaintenanceLive, TheMonitorOpensALiveOrderWhoseKeypadQuantityEnterSends)
     EXPECT_EQ(qty->text().toStdString(), "300");
     PressKeypad(qty, Qt::Key_3, Qt::ShiftModifier);
     EXPECT_EQ(qty->text().toStdString(), "3000");
+    // The unit changed in the settings while the window is open counts for the next key: with
+    // unit 1 and Shift, the keypad's 3 (NumLock on, read as Page Down) is three hundreds.
+    g->QtyUnits = 1;
+    PressKeypad(qty, Qt::Key_PageDown, Qt::ShiftModifier);
+    EXPECT_EQ(qty->text().toStdString(), "300");
+    g->QtyUnits = 0;
     PressKeypad(qty, Qt::Key_3);
     // The leaves field takes typed digits: the keypad types there.
     auto* leaves = FindCtrlAs<QLineEdit>(maint, 1009);
