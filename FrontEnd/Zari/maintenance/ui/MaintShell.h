@@ -42,6 +42,8 @@ public:
     // The trader's entitlement to mark trades solicited.
     virtual bool SolicitedAllowed() const { return false; }
     virtual MaintKeyOptions KeyOptions() const = 0;
+    // The trader's option to complete a typed symbol from the symbol box's history.
+    virtual bool SymbolAutoComplete() const { return false; }
     // The shell's basic price increment, what one press of a price spin moves.
     virtual double PriceIncrement() const = 0;
     virtual void CopyOrderRecord(COrderMaintRqstMsg& dst, const COrderRecordRplyMsg& src) const = 0;

@@ -136,6 +136,11 @@ public:
         }
         return o;
     }
+    bool SymbolAutoComplete() const override
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        return g && g->SymAutoComplete;
+    }
     double PriceIncrement() const override
     {
         const CGlobalSettings* g = m_Global.GlobalSettings();

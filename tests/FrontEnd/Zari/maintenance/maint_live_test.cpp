@@ -341,7 +341,9 @@ TEST_F(MaintenanceLive, ANewTradesSymbolEnteredAsksItsQuoteAndTheCaptionNamesThe
     // Enter in the symbol field asks for the symbol's quote; it sends nothing.
     auto* sym = FindCtrlAs<QComboBox>(maint, 1008);
     maint->activateWindow();
-    tvltest::TypeSymbol(sym, "ORCL");
+    // Typed in small letters, the symbol is one of capitals.
+    tvltest::TypeSymbol(sym, "orcl");
+    EXPECT_EQ(sym->currentText(), "ORCL");
     EXPECT_TRUE(PumpLive([&] { return maint->windowTitle().contains("ORCL Synthetic Corp"); }, 5000))
         << "the caption stayed " << maint->windowTitle().toStdString() << " (was " << before.toStdString() << ")";
     EXPECT_TRUE(Requests(56).empty()) << "Enter in the symbol field sent the trade";
