@@ -25,6 +25,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
@@ -464,6 +465,7 @@ void CAcctValuesFrame::FillMenus(QMenu* commands, QMenu* settings) {
         connect(a, &QAction::triggered, this, [this, id] { RunCommand(id); });
     };
     add(commands, ID_PRINT, tr("&Print..."), false, false);
+    add(commands, ID_PRINT_PREVIEW, tr("Print Pre&view"), false, false);
     add(commands, ID_CLEAR_LINK, tr("Send Symbol to All Windows"), false, false);
     add(settings, ID_SETTINGS, tr("&Columns..."), false, false);
     add(settings, ID_MENU_BAR, tr("&Menu Bar"), true, m_FrameKeys.menu);
@@ -515,6 +517,13 @@ bool CAcctValuesFrame::RunCommand(unsigned id) {
                 return true;
         }
         PrintTo(printer);
+        return true;
+    }
+    case ID_PRINT_PREVIEW: {
+        QPrinter printer;
+        QPrintPreviewDialog preview(&printer, this);
+        connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { PrintTo(*p); });
+        preview.exec();
         return true;
     }
     case ID_MENU_BAR: SetMenuBar(!m_FrameKeys.menu); return true;

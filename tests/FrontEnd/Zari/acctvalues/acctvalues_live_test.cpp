@@ -104,6 +104,23 @@ TEST_F(AcctValuesLive, TheMenuOpensTheAccountsValuesWhichFollowAFill)
     printer.setOutputFileName(QString::fromStdString((dir.path() / "values.pdf").string()));
     EXPECT_EQ(w->PrintTo(printer), 1);
     EXPECT_GT(std::filesystem::file_size(dir.path() / "values.pdf"), 0u);
+    // The Commands menu's preview shows the same page.
+    QAction* preview = nullptr;
+    for (QAction* top : w->menuBar()->actions())
+        if (QMenu* m = top->menu())
+            for (QAction* a : m->actions())
+                if (a->data().toUInt() == CAcctValuesFrame::ID_PRINT_PREVIEW)
+                    preview = a;
+    ASSERT_NE(preview, nullptr) << "no print preview in the menus";
+    bool previewed = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* box = QApplication::activeModalWidget(); box && box->inherits("QPrintPreviewDialog")) {
+            previewed = true;
+            box->close();
+        }
+    });
+    preview->trigger();
+    EXPECT_TRUE(previewed) << "the preview did not open";
     w->close();
     ASSERT_TRUE(PumpLive([&] { return OpenFrameOf<CAcctValuesFrame>(global) == nullptr; }));
     EXPECT_EQ(GetPrivateProfileString("AccountValues-0", "Account", "", global.Windows().Layouts().m_strSettingsFile.c_str()),
