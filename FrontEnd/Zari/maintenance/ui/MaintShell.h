@@ -55,8 +55,10 @@ public:
     // The window settings file (.\$TvlLast.ini) and the global one (.\$TvlGlobal.ini), mapped.
     virtual std::string SettingsFile() const = 0;
     virtual std::string GlobalFile() const = 0;
-    // The local date and time corrected by the server offsets, "%Y%m%d%H%M%S".
+    // The local date and time, "%Y%m%d%H%M%S".
     virtual std::string Now() const = 0;
+    // The same corrected by the server's two time offsets (its clock and the trader's zone).
+    virtual std::string ServerNow() const { return Now(); }
     // The symbol's quote for the window through the window list (on: with registration, off:
     // the registration dropped); the reply comes back to the window.
     virtual void RequestQuote(CBaseFrame& window, const std::string& symbol, char assetClass, bool on) = 0;

@@ -321,8 +321,10 @@ void CTradeMaintView::UpdateEnabling() {
     m_pThirdTime->setEnabled(third);
 }
 
-void CTradeMaintView::SetPickersNow() {
-    const QDateTime now = QDateTime::fromString(QString::fromStdString(m_Frame.Shell().Now()), "yyyyMMddHHmmss");
+void CTradeMaintView::SetPickersNow(bool serverTime) {
+    IMaintShell& shell = m_Frame.Shell();
+    const std::string text = serverTime ? shell.ServerNow() : shell.Now();
+    const QDateTime now = QDateTime::fromString(QString::fromStdString(text), "yyyyMMddHHmmss");
     const QDateTime at = now.isValid() ? now : QDateTime::currentDateTime();
     for (QDateEdit* d : {m_pTradeDate, m_pOrderDate, m_pThirdDate})
         d->setDate(at.date());
@@ -368,7 +370,7 @@ void CTradeMaintView::Initialise(bool existing) {
         m_pStation->setCurrentIndex(0);
         SelectId(m_pComm, res::NoCommission);
         SelectId(m_pAsset, res::Equity);
-        SetPickersNow();
+        SetPickersNow(true);
         LoadDefaults();
     }
     if (m_pPrime->isChecked())

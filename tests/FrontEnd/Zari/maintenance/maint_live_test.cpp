@@ -21,6 +21,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QTimeEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -399,4 +401,19 @@ TEST_F(MaintenanceLive, AContraTextHoldingACommaIsRefusedBeforeTheTradeIsSent)
     ASSERT_TRUE(PumpLive([&] { return !Requests(56).empty(); }, 5000)) << "no trade request; last box: " << answers.LastText();
     EXPECT_NE(Requests(56).front().find("~93=GSCO,SMITH JONES, , ~"), std::string::npos) << Requests(56).front();
     EXPECT_EQ(GetPrivateProfileString("TradeMaint", "ContraFirm", "", global.c_str()).rfind("SMITH JONES,", 0), 0u);
+}
+
+// A new trade starts at the server's time: the local clock corrected by the server's offsets.
+TEST_F(MaintenanceLive, ANewTradesPickersStartAtTheServersTime)
+{
+    global.SetServerClockOffset(1500); // the server's clock 25 minutes ahead of ours
+    ASSERT_TRUE(ClickMenuCommand(frame, 33135)) << "no enabled trade maintenance command in the menus";
+    CTradeMaintFrame* maint = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (maint = OpenFrameOf<CTradeMaintFrame>(global)) != nullptr; }));
+    const QDateTime shown(FindCtrlAs<QDateEdit>(maint, 1589)->date(), FindCtrlAs<QTimeEdit>(maint, 1590)->time());
+    const QDateTime order(FindCtrlAs<QDateEdit>(maint, 1605)->date(), FindCtrlAs<QTimeEdit>(maint, 1606)->time());
+    const std::int64_t expected = QDateTime::currentSecsSinceEpoch() + 1500 + global.GetServerTimeOffset();
+    EXPECT_NEAR(static_cast<double>(shown.toSecsSinceEpoch()), static_cast<double>(expected), 5.0)
+        << shown.toString().toStdString();
+    EXPECT_EQ(order, shown);
 }
