@@ -184,6 +184,13 @@ TEST_F(MaintenanceLive, TheMonitorOpensALiveOrderWhoseKeypadQuantityEnterSends)
     EXPECT_EQ(FindCtrlAs<QLineEdit>(maint, 1009)->text().toStdString(), "100");
     EXPECT_FALSE(FindCtrlAs<QComboBox>(maint, 1567)->currentText().isEmpty()) << "the station of the record";
     ASSERT_EQ(Requests(54).size(), 1u) << "one record request after the station list";
+    // Tab from the leaves quantity goes to the price.
+    maint->activateWindow();
+    FindCtrlAs<QLineEdit>(maint, 1009)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto* priceBox = FindCtrlAs<QComboBox>(maint, 501);
+    EXPECT_TRUE(QApplication::focusWidget() == priceBox || QApplication::focusWidget() == priceBox->lineEdit())
+        << "Tab from the leaves went to " << (QApplication::focusWidget() ? GetCtrlId(QApplication::focusWidget()) : -1);
 
     // Keypad 3 puts three lots into the quantity; Shift with it, three thousand.
     maint->activateWindow();
