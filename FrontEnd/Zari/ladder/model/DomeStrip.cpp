@@ -52,7 +52,7 @@ void CQuoteStrip::Reset() {
 }
 
 bool FillPositionBar(const PositionFacts* p, const std::string& sym, const std::string& acct, int priceDecimals,
-                     bool cents, std::uint32_t zeroColour, PositionBarValues& out) {
+                     bool cents, std::uint32_t zeroColour, const MoneyText& money, PositionBarValues& out) {
     if (p == nullptr) {
         out = PositionBarValues{};
         out.avgBuy = out.avgSell = DoubleToF(0.0, priceDecimals);
@@ -65,7 +65,7 @@ bool FillPositionBar(const PositionFacts* p, const std::string& sym, const std::
     const int net = p->opening + p->bought - p->sold;
     out.position = net < 0 ? Format("(%d)", -net) : Format("%d", net);
     out.positionColour = net > 0 ? kBuyText : (net < 0 ? kSellText : zeroColour);
-    out.realized = cents ? DoubleToF(p->realized, 2) : DoubleToF(p->realized, 0);
+    out.realized = money ? money(p->realized, cents) : DoubleToF(p->realized, cents ? 2 : 0);
     out.realizedColour = p->realized > 0 ? Rgb(64, 255, 64) : (p->realized < 0 ? kSellText : zeroColour);
     out.bought = Format("%d", p->bought);
     out.sold = Format("%d", p->sold);

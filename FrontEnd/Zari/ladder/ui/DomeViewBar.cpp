@@ -895,7 +895,8 @@ void CDomeView::ResetQuoteStrip() {
 }
 
 void CDomeView::UpdatePositionBar(const PositionFacts* p) {
-    if (!FillPositionBar(p, symbol_, BarAccountText(), 2, true, GetSkinColor(kColorWindowText), posBar_))
+    if (!FillPositionBar(p, symbol_, BarAccountText(), 2, true, GetSkinColor(kColorWindowText),
+                         [](double amount, bool cents) { return FormatCurrency(amount, false, cents); }, posBar_))
         return;
     posBarW_->SetFigures(PositionFiguresOf(posBar_));
     ShowPositionEdits();

@@ -389,11 +389,12 @@ TEST_F(LadderTest, DepthFillsTheLadderAndOwnOrdersAndPositionShowAfterTheTick) {
     pos.Sym = "ESZ5";
     pos.Acct = "ACC1";
     pos.SharesBot = 3;
-    pos.Real = -12.5;
+    pos.Real = -1234.5;
     f->OnSubscribedData(&pos, nullptr);
-    // The position and the realized result, the fifth and sixth figures of the bar.
+    // The position and the realized result, the fifth and sixth figures of the bar: the result is
+    // money as the other windows write it, grouped and a loss in parentheses.
     EXPECT_EQ(f->View()->PositionFigures()->Figure(4).text, "3");
-    EXPECT_EQ(f->View()->PositionFigures()->Figure(5).text, "-12.50");
+    EXPECT_EQ(f->View()->PositionFigures()->Figure(5).text, "(1,234.50)");
     EXPECT_FALSE(tvltest::SaveScreenshot(f.get(), "ladder_layout").empty());
 
     f->OnSubscribedData(OrderUpdate(71, 'B', 0, 4124.0, 'C').get(), nullptr);  // filled: gone
