@@ -203,8 +203,8 @@ void CDomeView::ApplyLadderColumns(const std::vector<DomeColumn>& columns) {
     fittedPriceText_.clear();
     fittedPriceWidth_ = kLadderDefaultWidths[kPrice];
     FitPriceColumn();
-    // The model's rows stay; the grid takes them again.
-    SyncLadderRows();
+    // New columns show a ladder built again around the last price, as the centre command builds it.
+    CentreLadder();
 }
 
 std::vector<DomeColumn> CDomeView::CurrentLadderColumns() const {

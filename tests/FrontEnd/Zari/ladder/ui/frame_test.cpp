@@ -640,8 +640,11 @@ TEST_F(LadderTest, ScrollAndCentreButtonsAndAColumnDragKeepTheLadderInStep) {
     EXPECT_EQ(l.PriceAt(1), top);  // rebuilt around the last price
 
     const int width = v->LadderGrid()->GetColumnWidth(v->LadderColumn(kPrice));
+    QTest::mouseClick(FindCtrlAs<QPushButton>(f.get(), 1191), Qt::LeftButton);
+    ASSERT_EQ(l.PriceAt(1), top + 25);
     v->OnLadderColumnMoved(v->LadderColumn(kPrice), 0);
     EXPECT_EQ(v->LadderColumn(kPrice), 0);
+    EXPECT_EQ(l.PriceAt(1), top);  // the new columns show the ladder rebuilt around the last price
     EXPECT_EQ(v->LadderGrid()->GetColumnWidth(0), width);
     EXPECT_EQ(Shown(*f, 4125.0, kPrice), "4125.00 / 3");  // the cells follow their columns
     v->OnLadderColumnMoved(12, 0);  // outside the columns: nothing
