@@ -46,6 +46,16 @@ void CQuoteStrip::Update(const DomeQuote& q, bool showLast, bool showBook, const
     }
 }
 
+void CQuoteStrip::Recolour(const StripOptions& o) {
+    // The BboHilite item of each label, in label order.
+    static constexpr int kItem[kStripItems] = {3, 4, 2, 5, 1};
+    for (int i = 0; i < kStripItems; ++i) {
+        StripLabel& l = labels[static_cast<std::size_t>(i)];
+        if (!o.hilite[static_cast<std::size_t>(kItem[i])] && l.colour != StripColour::NoOpen)
+            l.colour = StripColour::Normal;
+    }
+}
+
 void CQuoteStrip::Reset() {
     labels = {};
     prevBidSize = prevAskSize = 0;

@@ -31,6 +31,9 @@ public:
     int prevBidSize = 0, prevAskSize = 0;
 
     void Update(const DomeQuote& q, bool showLast, bool showBook, const StripOptions& o);
+    // Labels whose item is switched off lose their up or down colours at once; the last keeps
+    // its no-open mark, which no item switches.
+    void Recolour(const StripOptions& o);
     void Reset();
 };
 

@@ -128,6 +128,8 @@ public:
     // Quote strip and position bar.
     void UpdateQuoteStrip();
     void ResetQuoteStrip();
+    // The strip's labels take their colours again, those switched off the normal ones.
+    void RecolourQuoteStrip();
     void UpdatePositionBar(const PositionFacts* p);
 
     // Order-entry bar.

@@ -887,6 +887,13 @@ void CDomeView::UpdateQuoteStrip() {
         ApplyStripLabel(i, strip_.labels[static_cast<std::size_t>(i)]);
 }
 
+void CDomeView::RecolourQuoteStrip() {
+    strip_.Recolour(stripOptions);
+    const CSteadyLayoutHold hold(strip_w_->layout());
+    for (int i = 0; i < kStripItems; ++i)
+        ApplyStripLabel(i, strip_.labels[static_cast<std::size_t>(i)]);
+}
+
 void CDomeView::ResetQuoteStrip() {
     strip_.Reset();
     const CSteadyLayoutHold hold(strip_w_->layout());
@@ -1121,6 +1128,7 @@ void CDomeView::RunSettingsDialog() {
         return;
     const bool hadCode = brokerCode, hadName = brokerName;
     ApplySettings(dlg.Values());
+    RecolourQuoteStrip();
     PrefillBar(true);
     // Without autosizing the broker columns open or close at their usual widths as switched.
     if (!autosizeCols)

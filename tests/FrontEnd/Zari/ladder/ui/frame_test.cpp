@@ -1231,6 +1231,36 @@ TEST_F(LadderTest, StripFiguresShowTheirTickColoursUnderTheSkinAndDrawOnlyWhenCh
     EXPECT_FALSE(tvltest::SaveScreenshot(f.get(), "ladder_strip_tick_colours_skinned").empty());
 }
 
+// A label whose colouring the settings dialog switches off loses its tick colour on OK, without
+// waiting for the next quote; one left on keeps it.
+TEST_F(LadderTest, TheSettingsDialogTakesTheTickColourOffALabelSwitchedOff) {
+    auto f = OpenQuoted();
+    CDomeView* v = f->View();
+    v->stripOptions.hilite[3] = v->stripOptions.hilite[4] = true;  // last and bid coloured
+    CQuoteMsg q;
+    q.Sym = "ESZ5";
+    q.LastPrice = 4125.25;
+    q.LastTick = 'U';
+    q.BidPrice = 4125.0;
+    q.BidTick = 'U';
+    q.PriceFlags = CQuoteMsg::kLast | CQuoteMsg::kBid;
+    f->OnSubscribedData(&q, nullptr);
+    f->OnSlowTick();
+    ASSERT_EQ(v->Strip().labels[kStripLast].colour, StripColour::Up);
+    ASSERT_EQ(v->Strip().labels[kStripBid].colour, StripColour::Up);
+    services.onDialog = [&](QDialog& d) {
+        auto* last = FindCtrlAs<QCheckBox>(&d, 1997);
+        EXPECT_TRUE(last->isChecked());
+        last->setChecked(false);
+        QTest::mouseClick(FindCtrlAs<QPushButton>(&d, 1), Qt::LeftButton);
+        return d.result() == QDialog::Accepted;
+    };
+    ASSERT_TRUE(v->OnCommand(32942));
+    EXPECT_EQ(v->Strip().labels[kStripLast].colour, StripColour::Normal);
+    EXPECT_EQ(v->Strip().labels[kStripBid].colour, StripColour::Up);
+    EXPECT_EQ(v->StripFigures()->Back(1499), tvl::ladder::Rgb(45, 45, 45));
+}
+
 // Under the skin the order bar's and position bar's colours show: the buy button's text, the
 // cancel-buys button's mark and the bought figure in the buy colour, the sell ones in the sell colour.
 TEST_F(LadderTest, BarColoursShowUnderTheSkin) {
