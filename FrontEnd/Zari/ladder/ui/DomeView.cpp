@@ -677,7 +677,7 @@ bool CDomeView::OnQuoteReply(CQuoteRplyMsg& reply, bool partial) {
         return false;
     if (ladderLayout_)
         ladder_.ClearLevels();
-    book_.Clear();
+    ResetOrClearBookForReply();
     if (ladder_.showBook)
         for (CQuoteItem* it = first; it != nullptr; it = reply.GetNextQuoteItem())
             AddLevelsFromItem(*it);
@@ -735,15 +735,7 @@ void CDomeView::OnBookReply(CBookRplyMsg& reply) {
         return;
     if (reply.SourceNo() != 127 && !services_.IsBookSourceEnabled(reply.SourceNo()))
         return;
-    if (BookReplyResetsGrids(ladderLayout_, brazil_, services_.FullBrazil(), bidLines_.size(), askLines_.size())) {
-        ResetSideGrids(true);
-    } else {
-        book_.Clear();
-        for (auto& l : bidLines_)
-            l.m_pRow = nullptr;
-        for (auto& l : askLines_)
-            l.m_pRow = nullptr;
-    }
+    ResetOrClearBookForReply();
     if (ladder_.showBook)
         for (CBookItem* it = reply.GetFirstBookItem(); it != nullptr; it = reply.GetNextBookItem()) {
             DomeBookEntry e;
@@ -766,6 +758,17 @@ void CDomeView::OnBookReply(CBookRplyMsg& reply) {
     }
     FinishReply();
     ladder_.flags.book = true;
+}
+
+void CDomeView::ResetOrClearBookForReply() {
+    if (BookReplyResetsGrids(ladderLayout_, brazil_, services_.FullBrazil(), bidLines_.size(), askLines_.size())) {
+        ResetSideGrids(true);
+        return;
+    }
+    book_.Clear();
+    for (auto* lines : {&bidLines_, &askLines_})
+        for (CL2Row& l : *lines)
+            l.m_pRow = nullptr;
 }
 
 void CDomeView::FinishReply() {

@@ -2166,6 +2166,13 @@ TEST_F(LadderTest, FullBrazilShowsTheWholeBookInTheSideGrids) {
     services.fullBrazil = false;
     f->OnReply(&shorter);
     EXPECT_EQ(f->View()->Lines(true).size(), 50u);
+    // A depth reply starts from fresh grids as a book reply does.
+    services.fullBrazil = true;
+    f->OnReply(&book);
+    ASSERT_EQ(f->View()->Lines(true).size(), 70u);
+    f->OnReply(DepthReply("WINZ5", 4124.75).get());
+    EXPECT_EQ(f->View()->Lines(true).size(), 50u);
+    EXPECT_EQ(f->View()->BidGrid()->GetRowCount(), 51);
 }
 
 TEST_F(LadderTest, BookLayoutRightClicksPickAPriceForTheOppositeButtonOrOpenTheWindowMenu) {
