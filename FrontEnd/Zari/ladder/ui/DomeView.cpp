@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 #include "FrontEnd/Zari/ladder/ui/DomeCells.h"
 #include "FrontEnd/Zari/ladder/ui/DomeFeed.h"
@@ -691,14 +692,23 @@ bool CDomeView::OnQuoteReply(CQuoteRplyMsg& reply, bool partial) {
         RefreshSideGrids();
         AutosizeBookColumns(false);
     }
-    if (DomeQuote* q = ladder_.MutableQuote()) {
-        const auto& bl = ladder_.Levels(true);
-        const auto& al = ladder_.Levels(false);
-        if (q->bid <= 0 && !bl.empty())
-            q->bid = FromPriceInt(bl.begin()->second.price, ladder_.Decimals());
-        if (q->ask <= 0 && !al.empty())
-            q->ask = FromPriceInt(al.begin()->second.price, ladder_.Decimals());
-    }
+    // A quote without a bid or ask takes the best of the book: the ladder's best level, the book
+    // layout's first row of the side.
+    if (DomeQuote* q = ladder_.MutableQuote())
+        for (bool bid : {true, false}) {
+            double& price = bid ? q->bid : q->ask;
+            if (price > 0)
+                continue;
+            std::optional<PriceInt> best;
+            if (ladderLayout_) {
+                if (const auto& levels = ladder_.Levels(bid); !levels.empty())
+                    best = levels.begin()->second.price;
+            } else if (const auto& rows = book_.Side(bid); !rows.empty() && rows.front() != nullptr) {
+                best = rows.front()->m_nPrice;
+            }
+            if (best)
+                price = FromPriceInt(*best, ladder_.Decimals());
+        }
     if (!partial)
         FinishReply();
     ladder_.flags.book = true;

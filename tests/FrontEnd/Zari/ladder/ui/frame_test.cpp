@@ -590,6 +590,16 @@ TEST_F(LadderTest, BookLayoutListsBothSidesWithTotals) {
     EXPECT_EQ(v->PriceEntry()->currentText().toStdString(), "4125.25");  // the line's price
     QTest::mouseClick(v->StripFigures(), Qt::LeftButton, {}, v->StripFigures()->CellRect(1024).center());  // the bid
     EXPECT_EQ(v->PriceEntry()->currentText().toStdString(), "4124.75");
+
+    // A quote without a bid and an ask takes them from the first rows of the book's sides.
+    auto bare = LevelOneReply("ESZ5", 4125.0);
+    bare->GetFirstQuoteItem()->BidPrice = bare->GetFirstQuoteItem()->AskPrice = 0;
+    f->OnReply(bare.get());
+    f->OnReply(DepthReply("ESZ5", 4124.50).get());
+    f->OnSlowTick();
+    EXPECT_EQ(v->Ladder().Quote()->bid, 4124.50);
+    EXPECT_EQ(v->Ladder().Quote()->ask, 4124.75);
+    EXPECT_EQ(v->StripFigures()->Text(1024).toStdString(), "4124.50");
 }
 
 TEST_F(LadderTest, StatusLineTakesLogsAndTradesOfItsSymbol) {
