@@ -450,10 +450,17 @@ void CDomeView::RefreshSideGrids() {
         return;
     const bool agg = brazil_ && aggregate_;
     const bool full = services_.FullBrazil();
+    std::array<std::size_t, 2> wants{};  // bid, ask
+    for (bool bid : {true, false}) {
+        const std::size_t rows = agg ? book_.Aggregate(bid).size() : book_.Side(bid).size();
+        wants[bid ? 0 : 1] = std::max(SideGridLines(brazil_, full, rows), (bid ? bidLines_ : askLines_).size());
+    }
+    // With scroll bars the two lists scroll as one, so the shorter takes empty lines up to the longer.
+    if (showScroll)
+        wants[0] = wants[1] = std::max(wants[0], wants[1]);
     for (bool bid : {true, false}) {
         std::vector<CL2Row>& lines = bid ? bidLines_ : askLines_;
-        const std::size_t rows = agg ? book_.Aggregate(bid).size() : book_.Side(bid).size();
-        const std::size_t want = SideGridLines(brazil_, full, rows);
+        const std::size_t want = wants[bid ? 0 : 1];
         if (want > lines.size()) {
             CGridCtrl* g = bid ? bidGrid_ : askGrid_;
             g->SetRedraw(false);

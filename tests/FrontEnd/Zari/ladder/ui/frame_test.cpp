@@ -2183,6 +2183,13 @@ TEST_F(LadderTest, FullBrazilShowsTheWholeBookInTheSideGrids) {
     f->OnReply(DepthReply("WINZ5", 4124.75).get());
     EXPECT_EQ(f->View()->Lines(true).size(), 50u);
     EXPECT_EQ(f->View()->BidGrid()->GetRowCount(), 51);
+    // With scroll bars the ask list takes empty lines up to the bid list's, so both scroll as one.
+    f->View()->showScroll = true;
+    f->OnReply(&book);
+    EXPECT_EQ(f->View()->Lines(true).size(), 70u);
+    EXPECT_EQ(f->View()->Lines(false).size(), 70u);
+    EXPECT_EQ(f->View()->AskGrid()->GetRowCount(), 71);
+    EXPECT_EQ(f->View()->AskGrid()->GetItemText(1, kBookPrice), "");
 }
 
 TEST_F(LadderTest, BookLayoutRightClicksPickAPriceForTheOppositeButtonOrOpenTheWindowMenu) {
