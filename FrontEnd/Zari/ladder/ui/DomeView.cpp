@@ -484,12 +484,15 @@ void CDomeView::AutosizeBookColumns(bool force) {
         for (int k = 0; k < kBookKinds; ++k)
             widest[static_cast<std::size_t>(k)] =
                 fm.horizontalAdvance(QString::fromStdString(services_.LoadResString(kBookHeadingIds[static_cast<std::size_t>(k)])));
-        const auto& list = book_.Side(bid);
+        // The rows the grid's lines show: the side's list, or its aggregation while that is on.
+        const std::vector<CL2Row>& lines = bid ? bidLines_ : askLines_;
         const int rowH = g->GetRowCount() > 1 ? g->GetRowHeight(1) : g->GetDefCellHeight();
-        const std::size_t n = std::min<std::size_t>(list.size(), static_cast<std::size_t>(g->viewport()->height() / std::max(1, rowH) + 1));
+        const std::size_t n = std::min<std::size_t>(lines.size(), static_cast<std::size_t>(g->viewport()->height() / std::max(1, rowH) + 1));
         for (std::size_t i = 0; i < n; ++i) {
+            if (lines[i].m_pRow == nullptr)
+                continue;
             for (int k = 0; k < kBookKinds; ++k) {
-                const auto look = BookCellLook(cells_, list[i], k, bid);
+                const auto look = BookCellLook(cells_, lines[i].m_pRow, k, bid);
                 const int w = fm.horizontalAdvance(QString::fromStdString(look->text));
                 widest[static_cast<std::size_t>(k)] = std::max(widest[static_cast<std::size_t>(k)], w);
             }

@@ -1729,6 +1729,39 @@ struct HotkeyLadderTest : LadderTest {
     }
 };
 
+// With the Brazilian book aggregated, the autosized columns fit what the lines show: a size column
+// measured from the participants' sizes would cut the price's summed size.
+TEST_F(HotkeyLadderTest, AutosizedBookColumnsFitTheAggregatedRowsTheyShow) {
+    table.LoadLines({"24=1~1=11010~2=123~3=0~4=62~13=3~"});
+    table.BuildFromRows();
+    services.ladder = false;
+    auto f = Open("WINZ5");
+    f->resize(700, 600);
+    f->OnReply(LevelOneReply("WINZ5", 4125.0).get());
+    CBookRplyMsg book;
+    book.Sym = "WINZ5";
+    book.Origin = "BMFBF";
+    for (int n = 0; n < 10; ++n) {
+        auto* it = new CBookItem;
+        it->Side = 'B';
+        it->Price = 4124.75;
+        it->Size = 99999;
+        it->MarketMakerId = "BRK";
+        book.BookItemList.Add(it);
+    }
+    f->OnReply(&book);
+    CDomeView* v = f->View();
+    QTest::keyClick(v->QuantityEdit(), Qt::Key_F12);
+    ASSERT_TRUE(v->Aggregated());
+    f->OnSlowTick();
+    v->AutosizeBookColumns(true);
+    v->grab();
+    ASSERT_EQ(v->BidGrid()->GetItemText(1, kBookSize), "999990");
+    const QFontMetrics fm(v->BidGrid()->GetGridFont());
+    EXPECT_GE(v->BidGrid()->GetColumnWidth(kBookSize),
+              fm.horizontalAdvance(QStringLiteral("999990")) + 2 * fm.horizontalAdvance(QStringLiteral("  ")));
+}
+
 TEST_F(HotkeyLadderTest, KeysSendAtOnceOrPrefillTheBar) {
     auto f = OpenReady();
     QTest::keyClick(f->View()->QuantityEdit(), Qt::Key_F5);
