@@ -2308,6 +2308,18 @@ TEST_F(LadderTest, TheBookLayoutsQuantityIsThePositionsSizeWithoutADefaultQuanti
     }
 }
 
+// The application's default quantity comes first; the window's own DefQty, read after it, wins.
+TEST_F(LadderTest, TheWindowsOwnDefaultQuantityWinsOverTheApplicationsOne) {
+    services.ladder = false;
+    services.entry.defaultQuantity = 3;
+    for (const char* own : {static_cast<const char*>("7"), static_cast<const char*>(nullptr)}) {
+        WritePrivateProfileString("Dome-2", "DefQty", own, env.settingsFile.c_str());
+        auto f = OpenQuoted();
+        f->OnReply(DepthReply("ESZ5", 4124.75).get());
+        EXPECT_EQ(f->View()->QuantityEdit()->text().toStdString(), own != nullptr ? own : "3");
+    }
+}
+
 // A participant's book entries show its broker name, looked up again when the broker codes change;
 // entries from a book source switched off are not shown.
 TEST_F(LadderTest, BookEntriesShowTheirBrokerNamesAndOnlyEnabledSources) {
