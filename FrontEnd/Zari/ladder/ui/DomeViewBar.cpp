@@ -842,6 +842,11 @@ void CDomeView::ColourSymbolBox() {
 
 void CDomeView::BuildContractTree() {
     ContractServices sv = DefaultContractServices([this](int id) { return services_.LoadResString(id); });
+    // A station with a country of its own files the products without a suffix under that market.
+    if (auto normalize = services_.SymbolNormalizer())
+        sv.normalize = std::move(normalize);
+    if (auto international = services_.InternationalTest())
+        sv.isInternational = std::move(international);
     tvl::ladder::BuildContractTree(tree_, services_.FuturesProducts(), services_.FuturesContracts(), sv,
                                    SharedContractPaths());
     contractBox_->Fill(tree_);

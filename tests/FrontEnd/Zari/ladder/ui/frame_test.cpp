@@ -132,6 +132,12 @@ struct Services : IDomeServices {
     }
     std::map<std::string, FuturesProduct> FuturesProducts() const override { return {{"ES", {"CME", "E-mini S&P"}}}; }
     std::map<std::string, std::string> FuturesContracts() const override { return {{"ESZ5", "25"}, {"ESH6", "26"}}; }
+    std::string country;  // the station's own market suffix, none by default
+    std::function<std::string(const std::string&)> SymbolNormalizer() const override {
+        if (country.empty())
+            return {};
+        return [this](const std::string& s) { return s.find('.') == std::string::npos ? s + "." + country : s; };
+    }
     std::vector<std::string> FuturesAccounts() const override { return {"ACC1", "ACC2"}; }
     // The cache's accounts hold an equity account too; the window registers for every one.
     std::vector<std::string> AllAccounts() const override { return {"ACC1", "ACC2", "EQ1"}; }
@@ -1565,6 +1571,22 @@ TEST_F(LadderTest, TheSymbolAndContractBoxesBuildTheirListsOnlyWhenOpened) {
     QTest::keyClick(tree, Qt::Key_Escape);
     EXPECT_FALSE(tree->isVisible());
     EXPECT_FALSE(tvlgui::HasPopupList(symbol));
+}
+
+// A station with a country of its own files the products without a market suffix under that
+// market in the contract picker.
+TEST_F(LadderTest, TheContractPickerFilesHomeProductsUnderTheStationsCountry) {
+    // The path map is the run's; the other windows of the run keep theirs.
+    const ContractPaths shared = SharedContractPaths();
+    services.country = "CA";
+    auto f = OpenQuoted();
+    f->View()->BuildContractTree();
+    CContractTreeBox* contracts = f->View()->ContractBox();
+    QTest::mouseClick(contracts, Qt::LeftButton);
+    EXPECT_NE(contracts->ItemOfPath("CA|CME|E-mini S&P [ES]"), nullptr);
+    EXPECT_EQ(contracts->ItemOfPath("US"), nullptr);
+    QTest::keyClick(contracts->Tree(), Qt::Key_Escape);
+    SharedContractPaths() = shared;
 }
 
 // The view holds a container only where a row of it shows or hides as one (the strip, the order bar,
