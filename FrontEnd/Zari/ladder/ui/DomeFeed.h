@@ -2,8 +2,8 @@
 // registrations, the futures contract table, positions, accounts and destinations, language
 // texts, the order gate; and the factory the window registry calls to open one.
 #pragma once
-#include <functional>
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
