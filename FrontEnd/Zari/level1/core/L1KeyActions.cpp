@@ -132,13 +132,13 @@ std::string L1FormatWithSymbol(const std::string& text, const std::string& symbo
 std::string L1KeyText(int id)
 {
     static const std::pair<int, const char*> kEnglish[] = {
-        {2863, "Cancel all open orders of this series?"}, {2864, "Cancel all open buy orders of this series?"},
-        {2865, "Cancel Orders"}, {2866, "Cancel Buy Orders"}, {2867, "Cancel all open sell orders of this series?"},
-        {2868, "Cancel Sell Orders"}, {2869, "Cancel all open short-sale orders of this series?"},
-        {2870, "Cancel Short Orders"}, {2871, "Cancel all open sell and short-sale orders of this series?"},
-        {2872, "Cancel Sell and Short Orders"}, {2873, "Cancel the most aggressive open orders of this series?"},
-        {2874, "Cancel Aggressive Orders"}, {2875, "Cancel the most aggressive open buy orders of this series?"},
-        {2876, "Cancel Aggressive Buy Orders"}, {2877, "Cancel the most aggressive open sell orders of this series?"},
+        {2863, "Cancel all open orders of %s?"}, {2864, "Cancel all open buy orders of %s?"},
+        {2865, "Cancel Orders"}, {2866, "Cancel Buy Orders"}, {2867, "Cancel all open sell orders of %s?"},
+        {2868, "Cancel Sell Orders"}, {2869, "Cancel all open short-sale orders of %s?"},
+        {2870, "Cancel Short Orders"}, {2871, "Cancel all open sell and short-sale orders of %s?"},
+        {2872, "Cancel Sell and Short Orders"}, {2873, "Cancel the most aggressive open orders of %s?"},
+        {2874, "Cancel Aggressive Orders"}, {2875, "Cancel the most aggressive open buy orders of %s?"},
+        {2876, "Cancel Aggressive Buy Orders"}, {2877, "Cancel the most aggressive open sell orders of %s?"},
         {2878, "Cancel Aggressive Sell Orders"}, {2881, "The quantity must be greater than 0."},
         {2882, "Please enter a symbol."}, {2883, "Please enter a destination."}, {2884, "Please enter an account."},
         {2885, "The account is not known."}, {2887, "The time in force is not valid."},

@@ -261,7 +261,11 @@ TEST_F(LadderLive, OpensFromTheMenuTradesAClickAndTakesItsSettingsDialog)
     answers.Clear();
     QTest::mouseClick(FindCtrlAs<QPushButton>(dome, 1193), Qt::LeftButton);
     ASSERT_EQ(answers.Count(), 1u);
-    EXPECT_EQ(answers.LastText(), LoadResString(2863));
+    // The question names the window's contract.
+    std::string question = LoadResString(2863);
+    ASSERT_NE(question.find("%s"), std::string::npos) << question;
+    question.replace(question.find("%s"), 2, dome->Symbol());
+    EXPECT_EQ(answers.LastText(), question);
     EXPECT_EQ(answers.Boxes().back().caption, LoadResString(2865));
 
     // The window menu of a still right click on the heading row, then its settings command. The

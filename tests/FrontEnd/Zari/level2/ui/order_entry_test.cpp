@@ -856,7 +856,10 @@ TEST_F(OrderEntryTest, ActionHotkeysStepTheTicketAndCancelGroupsAfterTheirQuesti
     boxes.Queue(IDNO);
     QTest::keyClick(f->EntryBar()->QtyEdit(), Qt::Key_F8);  // cancel all: No sends nothing
     EXPECT_TRUE(host.cancels.empty());
-    EXPECT_EQ(boxes.LastText(), T(2863));
+    // The question names the window's symbol.
+    std::string question = T(2863);
+    ASSERT_NE(question.find("%s"), std::string::npos);
+    EXPECT_EQ(boxes.LastText(), question.replace(question.find("%s"), 2, "IBM"));
     QTest::keyClick(f->EntryBar()->QtyEdit(), Qt::Key_F8);
     EXPECT_EQ(host.cancels, std::vector<std::string>{"IBM ACC1 59"});
 }
