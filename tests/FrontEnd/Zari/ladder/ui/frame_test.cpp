@@ -1084,6 +1084,25 @@ TEST_F(LadderTest, ConfirmationCanTurnABuyIntoASell) {
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_FALSE(tvltest::SaveScreenshot(&dlg, "confirm_dialog").empty());
 
+    // Every side by its own display text, and the price as the order lists write it.
+    struct Line { char side; int type; double lmt, stp; const char* want; };
+    for (const Line& c : {Line{'T', 5, 4124.5, 0, "t2711 2 ESZ5 4124.5 ACC1 CME"},
+                          Line{'S', 8, 4123.5, 4124, "t2710 2 ESZ5 4124 STP 4123.5 ACC1 CME"},
+                          Line{'B', 7, 0, 4126, "t2709 2 ESZ5 4126 STP ACC1 CME"},
+                          Line{'B', 1, 0, 0, "t2709 2 ESZ5 MKT ACC1 CME"}}) {
+        COrderMsg m;
+        m.Qty = 2;
+        m.Sym = "ESZ5";
+        m.Acct = "ACC1";
+        m.Dest = "CME";
+        m.Side = c.side;
+        m.PriceType = c.type;
+        m.LmtPrice = c.lmt;
+        m.StpPrice = c.stp;
+        CDomeConfirmDlg line(&m, services);
+        EXPECT_EQ(line.LineText().toStdString(), c.want);
+    }
+
     // From a click on the ladder: the confirmation shows the order, and 1268 sends it as a sell.
     auto f = Open("ESZ5");
     f->resize(420, 620);
