@@ -542,6 +542,10 @@ void CDomeFrame::closeEvent(QCloseEvent* e) {
 
 bool CDomeFrame::eventFilter(QObject* watched, QEvent* e) {
     QLineEdit* symbolEdit = view_->SymbolBox()->lineEdit();
+    // A symbol typed and left is taken as if entered; the box's own list taking the focus is no leaving.
+    if (e->type() == QEvent::FocusOut && (watched == symbolEdit || watched == view_->SymbolBox()) &&
+        static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
+        ChangeSymbol(std::string(), false, true);
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const bool inSymbolBox = watched == symbolEdit || watched == view_->SymbolBox();

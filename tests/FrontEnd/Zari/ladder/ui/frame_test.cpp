@@ -517,6 +517,17 @@ TEST_F(LadderTest, ChangeSymbolResubscribesOnlyWhenNewOrForced) {
     EXPECT_EQ(feed.Count("-Q1 0 -CMEFL1- ESZ5@*"), 1);
     EXPECT_EQ(feed.Count("+Q1 -3 -QUOTES- ESH6@*"), 1);
     EXPECT_EQ(f->View()->Ladder().PriceRowCount(), 0);  // the old rows went with the old symbol
+
+    // Typed and left for another control: taken as if entered.
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "ESM6");
+    EXPECT_EQ(f->Symbol(), "ESH6");
+    f->View()->QuantityEdit()->setFocus();
+    EXPECT_EQ(f->Symbol(), "ESM6");
+    EXPECT_EQ(feed.Count("+Q1 -3 -QUOTES- ESM6@*"), 1);
 }
 
 TEST_F(LadderTest, OrderEntryBarSendsThroughTheGate) {
