@@ -581,6 +581,11 @@ bool CDomeFrame::eventFilter(QObject* watched, QEvent* e) {
 
 void CDomeFrame::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        // Escape ends the linking the trader started, else a drag of own orders under way.
+        if (tvl::frames::CFrameList* list = tvl::frames::GetFrameList(); list != nullptr && list->m_bLinkingMode)
+            CancelLinking();
+        else
+            view_->RefreshClickCursor();
         e->accept();
         return;
     }

@@ -241,6 +241,9 @@ public:
     bool cursorClick = true;
     bool rClickCursor = false;
     ClickCursor CurrentClickCursor() const { return clickCursor_; }
+    // Escape: ends a left-button drag on the ladder that has left its press cell (the release then
+    // does nothing) and shows the pointer of the cell under it; false when no such drag is under way.
+    bool RefreshClickCursor();
     // The window menu of a right click without a drag; the frame's menu and status bar states
     // check their items.
     QMenu* BuildWindowMenu();
@@ -337,6 +340,7 @@ private:
     QLayoutItem* hkPlace_ = nullptr;
     bool eventFilter(QObject* watched, QEvent* e) override;
     QPoint lastRelease_;
+    QPoint lastPointer_;  // the pointer's last place over the ladder grid
     std::vector<PriceMenuItem> menu_;
     std::string menuPrice_;
     void ShowPriceMenu(int row, int col);

@@ -968,6 +968,13 @@ TEST_F(LadderTest, DraggingARowsOrdersReplacesEachAtTheDropPrice) {
     EXPECT_EQ(gate.sent[0], "R 81 qty 3 old 3 type 5 lmt 4123.500000 stp 0.000000");
     EXPECT_EQ(gate.sent[1], "R 82 qty 4 old 4 type 8 lmt 4123.250000 stp 4123.500000");  // the offset stays
 
+    // Escape while the orders are dragged: the release moves nothing.
+    QTest::mousePress(g->viewport(), Qt::LeftButton, Qt::NoModifier, from.center());
+    QApplication::sendEvent(g->viewport(), &move);
+    QTest::keyClick(f.get(), Qt::Key_Escape);
+    QTest::mouseRelease(g->viewport(), Qt::LeftButton, Qt::NoModifier, to.center());
+    EXPECT_EQ(gate.sent.size(), 2u) << "the drag went on past Escape";
+
     // The change dialog's values for the one limit order: a larger quantity at the same price.
     f->OnSubscribedData(OrderUpdate(82, 'B', 0, 0).get(), nullptr);
     f->OnSlowTick();
