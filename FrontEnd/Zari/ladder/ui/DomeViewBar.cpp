@@ -1,6 +1,8 @@
 // The ladder view's order-entry bar, quote strip, position bar and contract picker.
 #include <QComboBox>
+#include <QDrag>
 #include <QDragEnterEvent>
+#include <QMouseEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <functional>
@@ -326,6 +328,8 @@ void CDomeView::BuildBar() {
     // The box shows the changed colours while its text differs from the window's symbol: looked at
     // again after every edit, as the window did at every idle moment.
     connect(symbolBox_, &QComboBox::editTextChanged, this, [this] { ColourSymbolBox(); });
+    if (symbolBox_->lineEdit() != nullptr)
+        symbolBox_->lineEdit()->installEventFilter(this);
     connect(symbolBox_, qOverload<int>(&QComboBox::activated), this,
             [this](int i) { emit symbolChosen(symbolBox_->itemText(i)); });
     contractBox_->beforePopup = [this] {
@@ -1028,6 +1032,36 @@ void CDomeView::dragMoveEvent(QDragMoveEvent* e) {
 void CDomeView::dropEvent(QDropEvent* e) {
     if (e->mimeData()->hasText() && DropText(e->mimeData()->text().toStdString()))
         e->acceptProposedAction();
+}
+
+void IDomeServices::DragText(QWidget* source, const std::string& text) {
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(text));
+    auto* drag = new QDrag(source);
+    drag->setMimeData(data);
+    drag->exec(Qt::CopyAction);
+}
+
+bool CDomeView::FilterSymbolDrag(QEvent* e) {
+    const QEvent::Type t = e->type();
+    if (t != QEvent::MouseButtonPress && t != QEvent::MouseMove && t != QEvent::MouseButtonRelease)
+        return false;
+    auto* m = static_cast<QMouseEvent*>(e);
+    if (t == QEvent::MouseButtonPress) {
+        // The press still places the caret; only a move with the button held carries the symbol.
+        symbolPress_ = m->button() == Qt::LeftButton ? m->position().toPoint() : QPoint(-1, -1);
+        return false;
+    }
+    if (t == QEvent::MouseButtonRelease || symbolPress_.x() < 0 || !(m->buttons() & Qt::LeftButton) ||
+        (m->position().toPoint() - symbolPress_).manhattanLength() < QApplication::startDragDistance())
+        return false;
+    symbolPress_ = QPoint(-1, -1);
+    if (symbol_.empty())
+        return false;
+    CDragAndDropInfo info;
+    info.m_lstFirst.push_back(symbol_);
+    services_.DragText(symbolBox_, info.IncodeFixString());
+    return true;
 }
 
 bool CDomeView::DropText(const std::string& text) {

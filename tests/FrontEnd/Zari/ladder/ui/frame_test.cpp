@@ -166,6 +166,8 @@ struct Services : IDomeServices {
     }
     void CancelOrders(const std::string& s, int category) override { cache.push_back("cancel " + s + " " + std::to_string(category)); }
     void ClosePositions(const std::string& s, const std::string& d, char) override { cache.push_back("close " + s + " " + d); }
+    std::vector<std::string> drags;  // texts dragged out of the window
+    void DragText(QWidget*, const std::string& text) override { drags.push_back(text); }
     std::map<int, std::tuple<char, int, double, double, int>> orders;  // side, qty, lmt, stp, type
     bool CopyOrderToMsg(int id, COrderMsg& o) const override {
         auto it = orders.find(id);
@@ -528,6 +530,25 @@ TEST_F(LadderTest, ChangeSymbolResubscribesOnlyWhenNewOrForced) {
     f->View()->QuantityEdit()->setFocus();
     EXPECT_EQ(f->Symbol(), "ESM6");
     EXPECT_EQ(feed.Count("+Q1 -3 -QUOTES- ESM6@*"), 1);
+}
+
+// A left press in the symbol box moved past the drag distance drags the window's symbol out, coded
+// as a symbol entry; a short move still only places the caret.
+TEST_F(LadderTest, TheSymbolBoxDragsTheWindowsSymbolOut) {
+    auto f = Open("ESZ5");
+    QLineEdit* edit = f->View()->SymbolBox()->lineEdit();
+    const QPoint at = edit->rect().center();
+    auto moveTo = [&](const QPoint& p) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(p), edit->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(edit, &move);
+    };
+    QTest::mousePress(edit, Qt::LeftButton, Qt::NoModifier, at);
+    moveTo(at + QPoint(1, 0));
+    EXPECT_TRUE(services.drags.empty());
+    moveTo(at + QPoint(QApplication::startDragDistance() + 2, 0));
+    QTest::mouseRelease(edit, Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(services.drags, (std::vector<std::string>{"1=ESZ5~"}));
 }
 
 TEST_F(LadderTest, OrderEntryBarSendsThroughTheGate) {
