@@ -367,11 +367,16 @@ void CDomeView::BuildBar() {
         const std::string s = t.toStdString();
         const bool stopLimit = s == services_.LoadResString(2712) || s == services_.LoadResString(2713);
         price2_->setEnabled(stopLimit);
+        // The second price's number pad follows its box: no typing into a price the order ignores.
+        if (QWidget* pad = FindCtrl(bar_, 2211))
+            pad->setEnabled(stopLimit);
         if (!stopLimit)
             price2_->setText(QStringLiteral("0"));
     });
     priceType_->setEnabled(false);
     price2_->setEnabled(false);
+    if (QWidget* pad = FindCtrl(bar_, 2211))
+        pad->setEnabled(false);
     FillBarLists(true);
 }
 

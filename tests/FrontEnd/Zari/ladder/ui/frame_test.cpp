@@ -769,13 +769,17 @@ TEST_F(LadderTest, BarKeepsPairedBoxesAndItsEnablingRules) {
     auto* second2 = FindCtrlAs<QLineEdit>(f.get(), 1209);
     price->setEditText("4125");
     EXPECT_TRUE(type->isEnabled());
+    QWidget* secondPad = FindCtrl(f.get(), 2211);
+    EXPECT_FALSE(secondPad->isEnabled());
     type->setCurrentIndex(type->findText("STP LMT"));
     EXPECT_TRUE(second2->isEnabled());
+    EXPECT_TRUE(secondPad->isEnabled());  // the number pad follows its box
     second2->setText("4124.5");
     price->setEditText("");  // no price: no type and no second price
     EXPECT_FALSE(type->isEnabled());
     EXPECT_EQ(type->currentIndex(), -1);
     EXPECT_EQ(second2->text().toStdString(), "0");
+    EXPECT_FALSE(secondPad->isEnabled());
 
     EXPECT_TRUE(f->View()->OnCommand(32939));
     EXPECT_FALSE(f->View()->IsCommandChecked(32939));
