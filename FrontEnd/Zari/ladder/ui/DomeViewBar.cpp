@@ -1019,6 +1019,13 @@ bool CDomeView::IsCommandEnabled(int id) const {
     case kCancelRowCommand:
     case kChangeRowCommand: return FocusRowTarget() > 0;
     case kHotkeyEditorCommand: return !services_.ManagerMode();   // a manager keeps no hotkey buttons
+    // The window's own commands by its state: restore a minimised or maximised window, move and
+    // size one that is neither, minimise or maximise one not already so.
+    case 61728: return window()->isMinimized() || window()->isMaximized();
+    case 61456:
+    case 61440: return !window()->isMinimized() && !window()->isMaximized();
+    case 61472: return !window()->isMinimized();
+    case 61488: return !window()->isMaximized();
     default: return true;
     }
 }

@@ -786,6 +786,24 @@ TEST_F(LadderTest, BarKeepsPairedBoxesAndItsEnablingRules) {
     EXPECT_FALSE(f->View()->OnCommand(106));  // book layout only
 }
 
+// The window menu's window commands follow the window's state: a normal window is not restored, a
+// maximised one is neither maximised nor moved nor sized again.
+TEST_F(LadderTest, TheWindowMenusWindowCommandsFollowTheWindowsState) {
+    auto f = Open("ESZ5");
+    auto enabled = [&] {
+        QMenu m;
+        f->View()->FillWindowMenuPart(&m, CDomeView::WindowMenuPart::Window);
+        std::string out;
+        for (QAction* a : m.actions())
+            if (!a->isSeparator())
+                out += std::to_string(a->data().toInt()) + (a->isEnabled() ? "+ " : "- ");
+        return out;
+    };
+    EXPECT_EQ(enabled(), "61728- 61456+ 61440+ 61472+ 61488+ 61536+ ");
+    f->showMaximized();
+    EXPECT_EQ(enabled(), "61728+ 61456- 61440- 61472+ 61488- 61536+ ");
+}
+
 TEST_F(LadderTest, OneSideWindowsAndDroppedSymbols) {
     env.side = "Buy";
     env.account = "ACC2";
