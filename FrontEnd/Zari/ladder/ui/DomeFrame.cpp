@@ -425,6 +425,11 @@ void CDomeFrame::SetLinkedSymbol(const std::string& symbol, const std::string&, 
         ChangeSymbol(symbol, false, false);
 }
 
+void CDomeFrame::OnLinkingActivated(const std::string& text1, const std::string&) {
+    if (!text1.empty())
+        ChangeSymbol(text1, false, false);
+}
+
 void CDomeFrame::OnLinkedSymbol(void* fromSatellite, CBaseFrame* fromWindow, const std::string& symbol) {
     if (!m_bFocusWnd)
         return;
