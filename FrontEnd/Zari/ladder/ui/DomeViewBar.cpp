@@ -799,9 +799,12 @@ bool CDomeView::ChangeRowOrders(int row) {
     const RowChange c = RowChangeValues(orders, FromPriceInt(ladder_.PriceAt(row), d), d, labels);
     CDomeChangeDlg dlg(c.values, c.openQuantity, services_, window());
     dlg.SetTick(ladder_.TickSize());
+    const PriceInt price = ladder_.PriceAt(row);
     if (!services_.RunDialog(dlg))
         return false;
-    return ChangeOrdersAtPrice(row, dlg.Values(), dlg.IsOnlyQtyIncrease()) > 0;
+    // The dialog ran the event loop: the ladder's rows may have moved, the price's row is found again.
+    const int now = ladder_.RowOfPrice(price);
+    return now >= 1 && ChangeOrdersAtPrice(now, dlg.Values(), dlg.IsOnlyQtyIncrease()) > 0;
 }
 
 void CDomeView::OnLadderClick(int pressRow, int pressCol, int hitRow, int hitCol) {

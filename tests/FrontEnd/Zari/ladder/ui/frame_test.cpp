@@ -1067,6 +1067,8 @@ TEST_F(LadderTest, RowCommandsChangeOrCancelTheFocusCellsOrders) {
             QTest::keyClicks(price->lineEdit(), "4123.75");
         }
         tvltest::SaveScreenshot(&d, qty->isEnabled() ? "change_dialog_one_order" : "change_dialog_several");
+        if (qty->isEnabled())
+            v->Ladder().AddRowAbove();  // the ladder's rows move while the dialog is up
         QTest::mouseClick(FindCtrlAs<QPushButton>(&d, 1002), Qt::LeftButton);
         return d.result() == QDialog::Accepted;
     };
@@ -1080,6 +1082,7 @@ TEST_F(LadderTest, RowCommandsChangeOrCancelTheFocusCellsOrders) {
     f->OnSubscribedData(OrderUpdate(83, 'B', 2, 4124.0).get(), nullptr);
     f->OnSlowTick();
     tvltest::SaveScreenshot(f.get(), "ladder_own_orders");
+    v->LadderGrid()->SetFocusCell(v->Ladder().RowOfPrice(412400), v->LadderColumn(kOwnOrders));
     EXPECT_TRUE(v->OnCommand(32936));
     EXPECT_EQ(opened.back(), "4124.00 qty 0 off");
     ASSERT_EQ(gate.sent.size(), 3u);
