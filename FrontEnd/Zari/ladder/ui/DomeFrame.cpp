@@ -568,7 +568,8 @@ bool CDomeFrame::eventFilter(QObject* watched, QEvent* e) {
             }
             return true;
         }
-        if (inSymbolBox && k->key() == Qt::Key_Backspace && symbolEdit->selectedText() == symbolEdit->text()) {
+        // Backspace starts the symbol over.
+        if (inSymbolBox && k->key() == Qt::Key_Backspace) {
             symbolEdit->clear();
             return true;
         }

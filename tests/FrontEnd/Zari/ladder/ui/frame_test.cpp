@@ -520,6 +520,13 @@ TEST_F(LadderTest, ChangeSymbolResubscribesOnlyWhenNewOrForced) {
     EXPECT_EQ(feed.Count("+Q1 -3 -QUOTES- ESH6@*"), 1);
     EXPECT_EQ(f->View()->Ladder().PriceRowCount(), 0);  // the old rows went with the old symbol
 
+    // Backspace starts the symbol over, whatever part of it is selected.
+    edit->setFocus();
+    edit->setText("ESM6");
+    edit->setCursorPosition(4);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(f->View()->SymbolBoxText(), "");
+
     // Typed and left for another control: taken as if entered.
     f->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
