@@ -535,6 +535,7 @@ void CDomeFrame::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
+    leaving_ = true;
     // A window the user closes leaves its settings as the template of the next new ladder.
     if (saveOnClose_) {
         m_strSection = "Dome-0";
@@ -548,7 +549,7 @@ void CDomeFrame::closeEvent(QCloseEvent* e) {
 bool CDomeFrame::eventFilter(QObject* watched, QEvent* e) {
     QLineEdit* symbolEdit = view_->SymbolBox()->lineEdit();
     // A symbol typed and left is taken as if entered; the box's own list taking the focus is no leaving.
-    if (e->type() == QEvent::FocusOut && (watched == symbolEdit || watched == view_->SymbolBox()) &&
+    if (e->type() == QEvent::FocusOut && !leaving_ && (watched == symbolEdit || watched == view_->SymbolBox()) &&
         static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
         ChangeSymbol(std::string(), false, true);
     if (e->type() == QEvent::KeyPress) {

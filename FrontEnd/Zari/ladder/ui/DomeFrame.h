@@ -91,6 +91,7 @@ private:
     bool replyReceived_ = false;
     bool firstWindow_ = false;
     bool saveOnClose_ = true;
+    bool leaving_ = false;  // the window is closing: a symbol typed and left is not taken
     int positionQty_ = 0;
     std::optional<PositionFacts> lastPosition_;
     QWidget* typeAheadReturn_ = nullptr;

@@ -537,6 +537,15 @@ TEST_F(LadderTest, ChangeSymbolResubscribesOnlyWhenNewOrForced) {
     f->View()->QuantityEdit()->setFocus();
     EXPECT_EQ(f->Symbol(), "ESM6");
     EXPECT_EQ(feed.Count("+Q1 -3 -QUOTES- ESM6@*"), 1);
+
+    // A window closed while a symbol is typed takes nothing after its close.
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "ESU6");
+    feed.wire.clear();
+    f->close();
+    QApplication::processEvents();
+    EXPECT_EQ(feed.Count("+Q1 -3 -QUOTES- ESU6@*"), 0) << "the closed window subscribed the typed symbol";
 }
 
 // A left press in the symbol box moved past the drag distance drags the window's symbol out, coded
