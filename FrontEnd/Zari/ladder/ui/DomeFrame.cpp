@@ -128,6 +128,9 @@ void CDomeFrame::ReadPlacement() {
     const std::string bars = GetPrivateProfileString(m_strSection.c_str(), "ControlBars", "1,1,0,1", env_.settingsFile.c_str());
     int title = 1, menu = 1, unused = 0, statusShown = 1;
     std::sscanf(bars.c_str(), "%d,%d,%d,%d", &title, &menu, &unused, &statusShown);
+    // A window saved without its title bar opens without it.
+    if (title == 0)
+        setWindowFlag(Qt::FramelessWindowHint, true);
     status_->setVisible(statusShown != 0);
     view_->frameStatusShown = statusShown != 0;
     menuAtStart_ = menu != 0;
@@ -507,7 +510,9 @@ void CDomeFrame::WriteSettings() {
     WritePrivateProfileString(m_strSection.c_str(), "Symbol", symbol_.empty() ? nullptr : symbol_.c_str(),
                               env_.settingsFile.c_str());
     WritePrivateProfileString(m_strSection.c_str(), "TreePath", view_->TreePath().c_str(), env_.settingsFile.c_str());
-    const std::string bars = Format("%d,%d,%d,%d", 1, view_->frameMenuShown ? 1 : 0, 0, status_->isHidden() ? 0 : 1);
+    const bool title = !windowFlags().testFlag(Qt::FramelessWindowHint);
+    const std::string bars =
+        Format("%d,%d,%d,%d", title ? 1 : 0, view_->frameMenuShown ? 1 : 0, 0, status_->isHidden() ? 0 : 1);
     WritePrivateProfileString(m_strSection.c_str(), "ControlBars", bars.c_str(), env_.settingsFile.c_str());
 }
 

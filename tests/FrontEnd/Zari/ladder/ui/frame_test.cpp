@@ -1119,11 +1119,13 @@ TEST_F(LadderTest, RowCommandsChangeOrCancelTheFocusCellsOrders) {
 
 TEST_F(LadderTest, TheSectionSetsColumnsBarsAndPresetsAndSavingWritesThemBack) {
     dir.write("TvlLast.ini", "[Dome-4]\nOeBar=0\nShowHeader=1\nCols=2,1,3,5\nWidths=70,45,45,50\n"
-                             "QtyButtons=10,20,30,40,50,2,60\nLinkGroup=2\nSkinGridLastBack=10 20 30\n");
+                             "QtyButtons=10,20,30,40,50,2,60\nLinkGroup=2\nSkinGridLastBack=10 20 30\n"
+                             "ControlBars=0,1,0,1\n");
     env.number = 4;
     auto f = Open("ESZ5");
     CDomeView* v = f->View();
     EXPECT_FALSE(v->OrderBarShown());
+    EXPECT_FALSE(f->IsCommandChecked(CBaseFrame::ID_TITLE_BAR)) << "saved without its title bar, opened with it";
     EXPECT_EQ(v->LadderGrid()->GetColumnCount(), 4);
     EXPECT_EQ(v->LadderKindAt(0), kPrice);
     EXPECT_EQ(v->LadderGrid()->GetColumnWidth(0), 70);
@@ -1142,6 +1144,7 @@ TEST_F(LadderTest, TheSectionSetsColumnsBarsAndPresetsAndSavingWritesThemBack) {
     EXPECT_NE(ini.find("Cols=1,3,5,2"), std::string::npos) << ini;
     EXPECT_NE(ini.find("QtyButtons=10,20,30,40,50,2,60"), std::string::npos);
     EXPECT_NE(ini.find("OeBar=0"), std::string::npos);
+    EXPECT_NE(ini.find("ControlBars=0,1,0,1"), std::string::npos) << "the title bar's switch was not kept";
     const auto tmpl = ini.find("[Dome-0]");
     ASSERT_NE(tmpl, std::string::npos);  // the window position goes to the template as well
     EXPECT_EQ(ini.find("OeBar", tmpl), std::string::npos);  // but only window 1 writes its settings there
