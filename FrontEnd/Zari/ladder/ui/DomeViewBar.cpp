@@ -710,9 +710,7 @@ int CDomeView::DragRowOrders(int pressRow, int dropRow) {
     const double drop = FromPriceInt(ladder_.PriceAt(dropRow), ladder_.Decimals());
     int sent = 0;
     for (const DomeOrder& o : orders) {
-        const auto prices = DragPrices(o, drop, orders.size() > 1);
-        if (!prices)
-            continue;
+        const DraggedPrices prices = DragPrices(o, drop, orders.size() > 1);
         COrderMsg r;
         if (!services_.CopyOrderToMsg(o.id, r))
             continue;
@@ -720,8 +718,10 @@ int CDomeView::DragRowOrders(int pressRow, int dropRow) {
         r.OldQty = r.Qty;
         r.OldAcct = r.Acct;
         r.ClOrdId.clear();
-        r.LmtPrice = prices->lmtPrice;
-        r.StpPrice = prices->stpPrice;
+        r.LmtPrice = prices.lmtPrice;
+        r.StpPrice = prices.stpPrice;
+        if (prices.becomesLimit)
+            r.PriceType = static_cast<int>(PriceTypes::Lmt);
         if (gate != nullptr && gate->SendOrder(r, nullptr))
             ++sent;
     }

@@ -1041,6 +1041,26 @@ TEST_F(LadderTest, DraggingARowsOrdersReplacesEachAtTheDropPrice) {
     EXPECT_EQ(gate.sent.back(), "R 81 qty 5 old 3 type 5 lmt 4124.000000 stp 0.000000");
 }
 
+// A market order, shown at the best bid's row, goes with that row's drag as a limit at the drop price.
+TEST_F(LadderTest, AnUnpricedSellDraggedFromTheBestBidBecomesALimitAtTheDrop) {
+    auto f = OpenQuoted();
+    f->OnReply(DepthReply("ESZ5", 4124.75).get());
+    services.orders[91] = {'S', 2, 0, 0, 1};
+    auto market = OrderUpdate(91, 'S', 2, 0);
+    market->PriceType = 1;
+    f->OnSubscribedData(market.get(), nullptr);
+    f->OnSlowTick();
+    CDomeView* v = f->View();
+    const int best = v->Ladder().BestRow(true);
+    ASSERT_GT(best, 0);
+    v->grab();
+    EXPECT_EQ(v->LadderGrid()->GetItemText(best, v->LadderColumn(kOwnOrders)), "2");
+    const double drop = v->Ladder().PriceAt(best + 2) / 100.0;
+    EXPECT_EQ(v->DragRowOrders(best, best + 2), 1);
+    ASSERT_FALSE(gate.sent.empty());
+    EXPECT_EQ(gate.sent.back(), "R 91 qty 2 old 2 type 5 lmt " + std::to_string(drop) + " stp 0.000000");
+}
+
 // Commands 32935 and 32936 on the ladder's focus cell: the change dialog opens with one order's
 // values (10 with 4 filled) or with only the row's price for several, and OK replaces them.
 TEST_F(LadderTest, RowCommandsChangeOrCancelTheFocusCellsOrders) {
