@@ -71,4 +71,11 @@ public:
     // false without a record.
     virtual bool DestAonPreset(const std::string& /*dest*/) const { return false; }
     virtual bool CheckOrder(COrderMsg& /*order*/) { return true; }
+    // The number a price base ("(Close)", a number) with its offset comes to with the quote, by the
+    // application's price words; false leaves it to the caller (the quote's bid, ask and last).
+    virtual bool PriceBaseValue(const std::string& /*base*/, double /*offset*/, const CQuoteInfo* /*quote*/,
+                                double& /*value*/) const
+    {
+        return false;
+    }
 };

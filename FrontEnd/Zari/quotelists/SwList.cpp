@@ -249,12 +249,13 @@ void CSwList::OnQuoteReply(CQuoteRplyMsg& reply)
             if (!row.Quote)
                 break;
             row.MarksOn = m_S.TakesMarks(row.SymbolKey);
-            row.News = item->NewsFlag();
             row.ChangeDir = Dir(row.Quote->NetChange);
             row.OpenChangeDir = Dir(row.Quote->ChgOpen);
             row.EquityRow = row.Quote->Instrument == 'E';
             FormatRow(row);
             AttachImbalance(row);
+            // After the imbalance lookup, whose reset of the row's marks would drop it.
+            row.News = item->NewsFlag();
             m_Repaint.insert(row.RowIndex);
         }
     }

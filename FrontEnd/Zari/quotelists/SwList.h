@@ -1,6 +1,7 @@
 // CSwList: the stock watch list without its widget: the rows in display order, the key maps that take
 // a pushed message to its rows, the repaint set, countdowns, entry within MaxStocks, and sorting.
 #pragma once
+#include "FrontEnd/Zari/quoterow/model/SwCells.h"
 #include "FrontEnd/Zari/quoterow/model/SwRow.h"
 #include "FrontEnd/Zari/quoterow/model/SwSettings.h"
 
@@ -55,6 +56,8 @@ public:
     // [General] "RowHilite": 0 paints the selected row in the system's selection colours, 1 keeps
     // its colours and frames it twice.
     virtual int RowHilite() const { return 0; }
+    // [General] "SizeHundreds" and the money "Decimals" flag, as the cells show sizes and amounts.
+    virtual SwCellFormat CellFormat() const { return {}; }
 };
 
 // [SpecialValues] "MaxStocks" of $TvlValues.ini, read anew at every call (default 250).
@@ -63,6 +66,7 @@ int SwReadMaxStocks();
 class CSwList {
 public:
     CSwList(IStockWatchHost& host, CSwSettings& settings) : m_Host(host), m_S(settings) {}
+    const IStockWatchHost& Host() const { return m_Host; }
 
     int Count() const { return int(m_Rows.size()); }
     CSwRow* Row(int i) { return i >= 0 && i < Count() ? m_Rows[i].get() : nullptr; }

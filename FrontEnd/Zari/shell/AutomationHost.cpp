@@ -355,6 +355,10 @@ std::string CAutomationHost::DestExchangeType(const std::string& dest, char inst
     return record != nullptr ? record->DestType : std::string();
 }
 
+std::string CAutomationHost::DestCurrency(const std::string& dest, char instrument) const {
+    return m_Global.GetOrderCurrency(dest, instrument, nullptr);
+}
+
 std::string CAutomationHost::CallerKey() const {
     // Read on each use: an installation may store its own key in the settings meanwhile. Without
     // a key (no private folder) no caller's key matches, since an empty one is refused before.

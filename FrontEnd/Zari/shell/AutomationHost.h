@@ -116,6 +116,7 @@ public:
     bool SendMaint(COrderMaintRqstMsg& request) override;
     bool SendMaint(CTradeMaintRqstMsg& request) override;
     std::string DestExchangeType(const std::string& dest, char instrument) const override;
+    std::string DestCurrency(const std::string& dest, char instrument) const override;
     std::string CallerKey() const override;
     int MoneyRefusal() const override;
 

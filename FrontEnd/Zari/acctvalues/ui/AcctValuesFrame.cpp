@@ -3,6 +3,7 @@
 
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "gui/controls/ColumnFit.h"
+#include "gui/controls/EditCombos.h"
 #include "gui/controls/GradStatic.h"
 #include "gui/controls/StatusBar.h"
 #include "msg/account/Position.h"
@@ -24,6 +25,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
@@ -146,7 +148,8 @@ CAcctValuesView::CAcctValuesView(CAcctValuesFrame& frame) : QWidget(&frame), m_F
     setStyleSheet("CAcctValuesView, QLabel { background: rgb(45,45,45); }");
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(3, 3, 3, 3);
-    m_pAccount = new QComboBox;
+    // An account box: a typed account is completed from the list.
+    m_pAccount = new CAcctCombo;
     SetCtrlId(m_pAccount, 1160);
     m_pAccount->setMaximumWidth(215);
     box->addWidget(m_pAccount);
@@ -178,16 +181,21 @@ CAcctValuesView::CAcctValuesView(CAcctValuesFrame& frame) : QWidget(&frame), m_F
 
 void CAcctValuesView::FillAccounts() {
     const QSignalBlocker block(m_pAccount);
-    m_pAccount->clear();
+    std::vector<std::string> names;
     for (const std::string& a : m_Frame.Shell().AccountNames())
         if (!a.empty())
-            m_pAccount->addItem(QString::fromStdString(a));
-    // The saved account is chosen again: the first entry beginning with it, else the first one.
+            names.push_back(a);
+    m_pAccount->Fill(names);
+    // The saved account is chosen again: the first entry beginning with it; one the list no
+    // longer holds stays in the box as text, and the lists stay empty.
     int at = m_strAccount.empty() ? 0 : -1;
     for (int i = 0; at < 0 && i < m_pAccount->count(); ++i)
         if (m_pAccount->itemText(i).startsWith(QString::fromStdString(m_strAccount)))
             at = i;
-    m_pAccount->setCurrentIndex(at < 0 ? 0 : at);
+    if (at >= 0 || m_strAccount.empty())
+        m_pAccount->setCurrentIndex(at < 0 ? 0 : at);
+    else
+        m_pAccount->setEditText(QString::fromStdString(m_strAccount));
 }
 
 void CAcctValuesView::BuildColumns(QTableWidget* list, const ColumnDef* defs, int count, const std::vector<int>& widths,
@@ -457,6 +465,7 @@ void CAcctValuesFrame::FillMenus(QMenu* commands, QMenu* settings) {
         connect(a, &QAction::triggered, this, [this, id] { RunCommand(id); });
     };
     add(commands, ID_PRINT, tr("&Print..."), false, false);
+    add(commands, ID_PRINT_PREVIEW, tr("Print Pre&view"), false, false);
     add(commands, ID_CLEAR_LINK, tr("Send Symbol to All Windows"), false, false);
     add(settings, ID_SETTINGS, tr("&Columns..."), false, false);
     add(settings, ID_MENU_BAR, tr("&Menu Bar"), true, m_FrameKeys.menu);
@@ -465,7 +474,11 @@ void CAcctValuesFrame::FillMenus(QMenu* commands, QMenu* settings) {
 
 bool CAcctValuesFrame::eventFilter(QObject* watched, QEvent* e) {
     // Ctrl with Tab or an arrow moves to the next or the previous window.
-    if (e->type() == QEvent::KeyPress && watched == QApplication::focusWidget()) {
+    // A box's key comes to the box or to its edit, whichever the event was sent to.
+    const QWidget* focus = QApplication::focusWidget();
+    const bool focused = watched == focus || (watched->isWidgetType() && focus &&
+                                             static_cast<QWidget*>(watched)->focusProxy() == focus);
+    if (e->type() == QEvent::KeyPress && focused) {
         auto* key = static_cast<QKeyEvent*>(e);
         if ((key->modifiers() & Qt::ControlModifier) && !key->isAutoRepeat()) {
             const bool shift = key->modifiers() & Qt::ShiftModifier;
@@ -506,6 +519,13 @@ bool CAcctValuesFrame::RunCommand(unsigned id) {
         PrintTo(printer);
         return true;
     }
+    case ID_PRINT_PREVIEW: {
+        QPrinter printer;
+        QPrintPreviewDialog preview(&printer, this);
+        connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { PrintTo(*p); });
+        preview.exec();
+        return true;
+    }
     case ID_MENU_BAR: SetMenuBar(!m_FrameKeys.menu); return true;
     case ID_CLEAR_LINK: m_Shell.NotifyLinkGroup(GetIdentity(), ""); return true;
     default: return OnFrameCommand(id);
@@ -516,7 +536,7 @@ void CAcctValuesFrame::RunSettingsDialog(CAcctValuesSettingsDlg& dlg) {
     if (dlg.exec() != QDialog::Accepted)
         return;
     m_pView->ApplyTicks(dlg.AcctTicks(), dlg.PosTicks());
-    SaveAll(1);
+    SaveAll();
 }
 
 int CAcctValuesFrame::PrintTo(QPrinter& printer) {
@@ -560,15 +580,16 @@ void CAcctValuesFrame::SavePlace(const std::string& section) {
 // The base frame runs this as the window is maximised or minimised.
 void CAcctValuesFrame::SaveWindowPos() { SavePlace(m_strSection); }
 
-void CAcctValuesFrame::SaveAll(int number) {
+void CAcctValuesFrame::SaveAll() {
     SaveSection(m_strSection);
-    if (number == 1 || m_strSection == SectionOf(1))
+    // Only the first window of a layout sets what the next new window opens like.
+    if (m_strSection == SectionOf(1))
         SaveSection(SectionOf(0));
 }
 
 void CAcctValuesFrame::SaveSettings(int number) {
     m_strSection = SectionOf(number);
-    SaveAll(number);
+    SaveAll();
 }
 
 void CAcctValuesFrame::SaveAndClose(int number) {

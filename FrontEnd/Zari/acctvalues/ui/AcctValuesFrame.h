@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QWidget>
 
+class CAcctCombo;
 class CGradStatic;
 class QComboBox;
 class QLabel;
@@ -52,7 +53,7 @@ public:
     bool HasRecord() const { return m_bHasRecord; }
     std::string Cell(bool acct, int column) const;
 
-    QComboBox* m_pAccount = nullptr;
+    CAcctCombo* m_pAccount = nullptr;
     QTableWidget* m_pAcctList = nullptr;
     QTableWidget* m_pPosList = nullptr;
     QLabel* m_pLabel = nullptr;
@@ -118,7 +119,7 @@ private:
     // The bars, the layout keys (not into the defaults), the place and the view's settings.
     void SaveSection(const std::string& section);
     // Own section, then the defaults (the first window's only).
-    void SaveAll(int number);
+    void SaveAll();
     // The window's place into a section and the defaults.
     void SavePlace(const std::string& section);
 

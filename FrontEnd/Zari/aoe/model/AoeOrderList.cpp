@@ -74,11 +74,6 @@ std::string WireTime(const std::string& cell)
     return t.IsZero() ? std::string() : ToDateTimeString(t);
 }
 
-std::string TimeTail(const std::string& stored)
-{
-    // A stored date and time shorter than a time of day shows midnight.
-    return stored.size() >= 6 ? stored.substr(stored.size() - 6) : std::string();
-}
 
 } // namespace
 
@@ -115,7 +110,7 @@ void CAoeOrderList::Fill(CAoeChildRow& r, const COrderUpdateItem& o) const
     r.StatusColour = m_ctx.StatusColour ? m_ctx.StatusColour(o) : kEditableColour;
     r.Leaves = std::to_string(o.LvsQty);
     r.Filled = std::to_string(o.CumExecQty);
-    r.Avg = Format("%.*f", m_ctx.PriceDecimals, o.AvgExecPrice);
+    r.Avg = m_ctx.AvgPriceText ? m_ctx.AvgPriceText(o.AvgExecPrice) : Format("%.2f", o.AvgExecPrice);
     const char peg = PegLetterOf(o.ExecInst);
     t[ColPeg] = PegText(peg, ctx);
     t[ColRisk] = m_ctx.RiskText ? m_ctx.RiskText(o.RiskFactor, o.Strategy, o.Dest) : o.RiskFactor;
@@ -126,8 +121,9 @@ void CAoeOrderList::Fill(CAoeChildRow& r, const COrderUpdateItem& o) const
     t[ColMoc] = o.Moc ? yes : no;
     t[ColOpportunistic] = o.OpportunisticTrade ? yes : no;
     t[ColTakeLiq] = o.TakeLiquidity ? yes : no;
-    t[ColStart] = TimeCellText(ToTimeCTime(TimeTail(o.StartTime)));
-    t[ColEnd] = TimeCellText(ToTimeCTime(TimeTail(o.EndTime)));
+    // The stored start and end are a date and a time: a shorter text shows midnight.
+    t[ColStart] = TimeCellText(ToDateTimeCTime(o.StartTime));
+    t[ColEnd] = TimeCellText(ToDateTimeCTime(o.EndTime));
     t[ColRcvdTime] = TimeCellText(ToTimeCTime(o.OrderRcvdTime));
     r.Shown = t;
     r.Modified = {};

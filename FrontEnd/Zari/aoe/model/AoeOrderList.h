@@ -22,7 +22,8 @@ struct CAoeOrderContext {
     std::function<std::string(const COrderUpdateItem&)> PriceText;
     std::function<std::string(const std::string& value, const std::string& strategy, const std::string& dest)>
         RiskText;
-    int PriceDecimals = 2;
+    // An average price in the application's price decimals, as they stand when the row fills.
+    std::function<std::string(double)> AvgPriceText;
 };
 
 constexpr std::uint32_t kModifiedColour = 0x404000;

@@ -39,7 +39,7 @@ std::vector<std::string> AoeCellChoices(int col, const CAoeRow& r, const CAoeSer
         free = true;
         std::vector<std::string> out;
         for (const std::string& w : s.PriceWords)
-            if (!w.empty())
+            if (!w.empty() && (!s.PriceOffered || s.PriceOffered(w)))
                 out.push_back(w);
         return out;
     }
@@ -51,6 +51,9 @@ std::vector<std::string> AoeCellChoices(int col, const CAoeRow& r, const CAoeSer
     case ColAuction: return {"0", "1", "2", "3"};
     case ColOrderCompl: return {"0", "1"};
     case ColEspPriceType: return AoeTexts(s, {4684, 4685, 4686});
+    case ColLocateBroker:
+        free = true;
+        return {s.LocateBroker ? s.LocateBroker() : std::string()};
     case ColSor: return AoeTexts(s, {4687, 4688});
     default: return {};
     }

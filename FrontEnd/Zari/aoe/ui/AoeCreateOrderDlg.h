@@ -19,6 +19,7 @@ struct CAoeDialogContext {
     std::function<void(const std::string& text, unsigned caption)> Warn;
     int QtyInc = 100;
     CAoePriceIncs PriceIncs;   // the order-entry price steps of the price controls
+    std::string LocateBroker;  // the order-entry settings' locate broker, the locate lists' one entry
 };
 
 class CAoeCreateOrderDlg : public QDialog {

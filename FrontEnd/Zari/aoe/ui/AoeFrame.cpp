@@ -220,8 +220,8 @@ bool CAoeFrame::OpenSettingsSheet()
     for (const std::string& w : s.PriceWords)
         if (!w.empty())
             ctx.PriceWords.push_back(w);
-    ctx.LocateBroker = m_settings.Defaults.LocateBroker;
     const CAoeDialogContext dialogs = DialogContext();
+    ctx.LocateBroker = dialogs.LocateBroker;
     ctx.QtyInc = dialogs.QtyInc;
     ctx.PriceIncs = dialogs.PriceIncs;
     CAoeSettingsSheet sheet(ctx, m_pStagedView->Defaults, m_pStagedView->KeepAcrossDays, m_pStagedView->GetColumns(),
@@ -396,6 +396,8 @@ CAoeDialogContext CAoeFrame::DialogContext() const
     ctx.QtyInc = m_services->QtyIncrement ? m_services->QtyIncrement() : 100;
     if (m_services->PriceIncrements)
         ctx.PriceIncs = m_services->PriceIncrements();
+    if (m_services->LocateBroker)
+        ctx.LocateBroker = m_services->LocateBroker();
     return ctx;
 }
 
@@ -416,9 +418,10 @@ int CAoeFrame::EditRow(CAoeRow& row, bool live)
         if (!w.empty())
             prices.push_back(w);
     // On the heap and watched: the window may close while the dialog is up, and takes it along.
+    const CAoeDialogContext dialogs = DialogContext();
     QPointer<CAoeEditOrderDlg> dlg = new CAoeEditOrderDlg(
-        id, DialogContext(), row, live, m_services->Accounts ? m_services->Accounts() : std::vector<std::string>{}, prices,
-        m_settings.Defaults.LocateBroker, this);
+        id, dialogs, row, live, m_services->Accounts ? m_services->Accounts() : std::vector<std::string>{}, prices,
+        dialogs.LocateBroker, this);
     const int result = dlg->exec();
     if (!dlg)
         return 0;

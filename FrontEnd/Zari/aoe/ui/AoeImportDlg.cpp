@@ -72,8 +72,11 @@ CAoeImportDlg::CAoeImportDlg(CAoeDialogContext ctx, CAoeImportOptions options, s
     std::vector<std::string> agg;
     for (unsigned id = 4674; id <= 4683; ++id)
         agg.push_back(m_ctx.Row.T(id));
-    AoeParamFieldsIn in{destinations, accounts, agg, priceWords, m_ctx.PriceIncs, {d.LocateBroker}};
+    AoeParamFieldsIn in{destinations, accounts, agg, priceWords, m_ctx.PriceIncs, {m_ctx.LocateBroker}};
     in.SlicesLabel = 4815;
+    // The settings page's twin: its lists take a typed value and show none for a value they lack.
+    in.ListsTakeTyping = true;
+    in.UnmatchedShowsNone = true;
     in.QtyInc = m_ctx.QtyInc;
     in.Start = ImportTimeOf(d.Start);
     in.End = ImportTimeOf(d.End);
@@ -83,7 +86,7 @@ CAoeImportDlg::CAoeImportDlg(CAoeDialogContext ctx, CAoeImportOptions options, s
     m_pEnd = fields.End;
     connect(m_combos[1162], &QComboBox::currentTextChanged, this, [this] { RefreshStrategies(); });
     RefreshStrategies();
-    if (const int at = m_combos[1163]->findText(QString::fromStdString(d.Strategy)); at >= 0)
+    if (const int at = m_combos[1163]->findText(QString::fromStdString(d.Strategy), Qt::MatchFixedString); at >= 0)
         m_combos[1163]->setCurrentIndex(at);
     connect(templ, &QCheckBox::toggled, this, [this] { UpdateEnabling(); });
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -131,8 +134,8 @@ void CAoeImportDlg::RefreshStrategies()
     const std::string key = m_ctx.Row.RealDest ? m_ctx.Row.RealDest(dest) : dest;
     for (const std::string& name : StrategiesOf(key))
         s->addItem(QString::fromStdString(name));
-    if (const int at = s->findText(was); at >= 0)
-        s->setCurrentIndex(at);
+    // The previous strategy is chosen again, whatever its case; none when the list lacks it.
+    s->setCurrentIndex(was.isEmpty() ? -1 : s->findText(was, Qt::MatchFixedString));
 }
 
 void CAoeImportDlg::UpdateEnabling()

@@ -57,6 +57,7 @@ CAoeOrderView::CAoeOrderView(CAoeFrame& frame, QWidget* parent)
         b->setObjectName(QString("aoeOrderButton%1").arg(id));
         bar->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, id = id] { RunCommand(id); });
+        m_buttons.emplace_back(id, b);
     }
     layout->addLayout(bar);
     m_pGrid = new QTableWidget(0, 0, this);
@@ -72,7 +73,6 @@ CAoeOrderView::CAoeOrderView(CAoeFrame& frame, QWidget* parent)
             const CAoeServices& s = m_frame.Services();
             switch (col) {
             case ColPeg: return AoeTexts(s, {6538, 6539, 6540});
-            case ColLocateBroker: free = true; return {m_frame.Settings().Defaults.LocateBroker};
             default: return AoeCellChoices(col, r, s, free);
             }
         },
@@ -87,12 +87,21 @@ CAoeOrderView::CAoeOrderView(CAoeFrame& frame, QWidget* parent)
     setAttribute(Qt::WA_StyledBackground, true);
     m_pGrid->viewport()->installEventFilter(this);
     connect(m_pGrid, &QTableWidget::itemChanged, this, &CAoeOrderView::OnItemChanged);
+    connect(m_pGrid, &QTableWidget::currentCellChanged, this, [this] { UpdateButtons(); });
     connect(m_pGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, &CAoeOrderView::SortBy);
     connect(m_pGrid->horizontalHeader(), &QHeaderView::sectionMoved, this, [this](int, int, int) {
         QMetaObject::invokeMethod(this, [this, layout = m_columns.ReadVisual(*m_pGrid)] { ApplyColumns(layout); },
                                   Qt::QueuedConnection);
     });
     UpdateTotals();
+    UpdateButtons();
+}
+
+void CAoeOrderView::UpdateButtons()
+{
+    // The buttons follow their commands' states, as the row menu does when it opens.
+    for (const auto& [id, button] : m_buttons)
+        button->setEnabled(IsCommandEnabled(id));
 }
 
 CAoeOrderContext CAoeOrderView::MakeContext() const
@@ -104,7 +113,7 @@ CAoeOrderContext CAoeOrderView::MakeContext() const
     ctx.StatusColour = s.StatusColour;
     ctx.PriceText = s.PriceText;
     ctx.RiskText = s.RiskText;
-    ctx.PriceDecimals = s.PriceDecimals;
+    ctx.AvgPriceText = s.AvgPriceText;
     return ctx;
 }
 
@@ -170,6 +179,7 @@ void CAoeOrderView::ShowRows()
 {
     AoeShowRows(*m_pGrid, m_bFilling, static_cast<int>(m_list.Rows().size()), [this](int r) { ShowRow(r); });
     UpdateTotals();
+    UpdateButtons();
 }
 
 void CAoeOrderView::ShowRow(int r)
@@ -223,6 +233,7 @@ void CAoeOrderView::OnItemChanged(QTableWidgetItem* item)
     CAoeChildRow& row = m_list.Rows()[static_cast<std::size_t>(r)];
     if (type == CtSel) {
         row.Row.Checked = row.Open && item->checkState() == Qt::Checked;
+        UpdateButtons();
         return;
     }
     const int col = ChildColumnOf(type).Staged;
@@ -234,6 +245,7 @@ void CAoeOrderView::OnItemChanged(QTableWidgetItem* item)
         if (r < static_cast<int>(m_list.Rows().size()))
             ShowRow(r);
         UpdateTotals();
+        UpdateButtons();
     });
 }
 
@@ -256,6 +268,7 @@ void CAoeOrderView::OnOrderUpdate(const COrderUpdateMsg& msg)
     if (at >= 0 && before >= 0) {
         ShowRow(at);
         UpdateTotals();
+        UpdateButtons();
     } else {
         ShowRows();
     }
@@ -433,6 +446,7 @@ void CAoeOrderView::EditFocusedRow()
     }
     ApplySlicingRules(row.Row);
     ShowRow(at);
+    UpdateButtons();
     if (result != CAoeFrame::kEditSend)
         return;
     EndEdit();

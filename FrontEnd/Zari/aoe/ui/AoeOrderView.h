@@ -16,6 +16,7 @@ class COrderIdMsg;
 class COrderUpdateMsg;
 class QLabel;
 class QMenu;
+class QPushButton;
 class QRadioButton;
 class QTableWidget;
 class QTableWidgetItem;
@@ -66,6 +67,7 @@ private:
     void ShowRows();
     void ShowRow(int r);
     void UpdateTotals();
+    void UpdateButtons();
     void OnItemChanged(QTableWidgetItem* item);
     void SortBy(int gridColumn);
     // The checked rows, last first, each through act after the question (text id and caption):
@@ -85,6 +87,7 @@ private:
     QLabel* m_pSell = nullptr;
     QRadioButton* m_pRadio[3] = {};
     QMenu* m_pRowMenu = nullptr;
+    std::vector<std::pair<unsigned, QPushButton*>> m_buttons;   // the command buttons, by command
     std::string m_error;
     bool m_bFilling = false;
 };

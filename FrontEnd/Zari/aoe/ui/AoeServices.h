@@ -51,18 +51,23 @@ struct CAoeServices {
     std::function<std::string(const COrderUpdateItem&)> PriceText;
     std::function<bool()> MayChangeOrders;                                 // the order-change right
     std::function<void(int recordId)> OpenOrderHistory;
-    int PriceDecimals = 2;
+    std::function<std::string(double)> AvgPriceText;                     // the application's price decimals
     std::function<int()> QtyIncrement;                                     // the order-entry quantity step
     std::function<CAoePriceIncs()> PriceIncrements;                        // the order-entry price steps
     std::string Trader;
     std::string SettingsFile;
     std::string ListFile;                    // the staged list file of the window
-    std::string PriceWords[2];               // texts 2879 and 3063 when the trader's price list holds them
+    std::string PriceWords[2];               // texts 2879 and 3063, the dialogs' price lists
+    // Whether the trader's list of offered prices holds a price text, as it stands when asked:
+    // the grids' price cells offer only those.
+    std::function<bool(const std::string&)> PriceOffered;
     std::string CloseWord;                   // text 3064 when the trader's close types hold it
-    std::function<std::string()> ShellLocateBroker;   // the shell's default locate broker
+    // The order-entry settings' default locate broker, as it stands: the one choice of the
+    // window's locate-broker lists (the window's own default is what they show).
+    std::function<std::string()> LocateBroker;
     // A stored (English) choice word in the display language, and back.
     std::function<std::string(const std::string&)> ShownWord, StoredWord;
-    // Reads the two price words and the close word again from the trader's lists.
+    // Reads the close word again from the trader's close types.
     std::function<void(CAoeServices&)> ReadPriceWords;
 
     // What building an order of symbol sym needs: the row texts, its listing exchange and the

@@ -8,6 +8,7 @@
 #include "FrontEnd/Zari/aoe/ui/AoeParamFields.h"
 #include "gui/controls/EditCombos.h"
 #include "gui/controls/PriceSpinCombo.h"
+#include "platform/core/Numbers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -124,6 +125,11 @@ CAoeSettingsSheet::CAoeSettingsSheet(CAoeSheetContext ctx, const CAoeDefaults& d
     tickButtons(m_pOrders, {{1122, false, 1}, {1121, true, 0}});
     connect(m_pOrders, &QListWidget::itemChanged, this, [this] { KeepFixedOrderColumns(); });
     m_pTabs->addTab(display, T(63212));
+    // Leaving the general page checks it as OK does.
+    connect(m_pTabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index != 0)
+            GeneralPagePasses();
+    });
 
     auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(box, &QDialogButtonBox::accepted, this, &CAoeSettingsSheet::accept);
@@ -168,27 +174,38 @@ void CAoeSettingsSheet::KeepFixedOrderColumns()
 
 void CAoeSettingsSheet::UpdateEnabling()
 {
-    const bool slices = m_edits[1114]->text().toInt() != 0;
-    const bool duration = m_edits[1112]->text().toInt() != 0;
+    // Read as the checks read them: the leading whole number, 0 for an empty field.
+    const bool slices = tvl::Atoi(m_edits[1114]->text().toStdString()) != 0;
+    const bool duration = tvl::Atoi(m_edits[1112]->text().toStdString()) != 0;
     m_edits[1112]->setEnabled(!slices);
     m_edits[1114]->setEnabled(!duration);
 }
 
+CAoeGeneralValues CAoeSettingsSheet::GeneralValues() const
+{
+    auto text = [this](unsigned id) { return m_edits.at(id)->text().toStdString(); };
+    return {text(1208), text(1114), text(1112), text(1209), text(1400), text(1174), text(1176)};
+}
+
+bool CAoeSettingsSheet::GeneralPagePasses()
+{
+    const CAoePageFailure f = CheckGeneralPage(GeneralValues());
+    if (!f.Message)
+        return true;
+    // The page stays in front with its entries as typed.
+    m_pTabs->setCurrentIndex(0);
+    if (m_ctx.Warn)
+        m_ctx.Warn(m_ctx.Text ? m_ctx.Text(f.Message) : std::string(), 4819);
+    if (QLineEdit* e = Field(f.Control))
+        e->setFocus();
+    return false;
+}
+
 void CAoeSettingsSheet::accept()
 {
-    const CAoeGeneralValues v{m_edits[1208]->text().toStdString(), m_edits[1114]->text().toStdString(),
-                              m_edits[1112]->text().toStdString(), m_edits[1209]->text().toStdString(),
-                              m_edits[1400]->text().toStdString(), m_edits[1174]->text().toStdString(),
-                              m_edits[1176]->text().toStdString()};
-    const CAoePageFailure f = CheckGeneralPage(v);
-    if (f.Message) {
-        m_pTabs->setCurrentIndex(0);
-        if (m_ctx.Warn)
-            m_ctx.Warn(m_ctx.Text ? m_ctx.Text(f.Message) : std::string(), 4819);
-        if (QLineEdit* e = Field(f.Control))
-            e->setFocus();
+    if (!GeneralPagePasses())
         return;
-    }
+    const CAoeGeneralValues v = GeneralValues();
     m_defaults.Dest = m_combos[1162]->currentText().toStdString();
     m_defaults.Strategy = m_combos[1163]->currentText().toStdString();
     m_defaults.Price = m_combos[1178]->currentText().toStdString();

@@ -56,6 +56,9 @@ public:
 private:
     void RefreshStrategies();
     void UpdateEnabling();
+    tvl::aoe::CAoeGeneralValues GeneralValues() const;
+    // The general page's checks: false, with its message shown and the page in front, on the first failure.
+    bool GeneralPagePasses();
     void KeepFixedOrderColumns();
     CAoeSheetContext m_ctx;
     tvl::aoe::CAoeDefaults m_defaults;

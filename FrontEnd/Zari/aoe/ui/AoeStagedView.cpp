@@ -103,7 +103,7 @@ CAoeStagedView::CAoeStagedView(CAoeFrame& frame, QWidget* parent)
             case ColLocateBroker: {
                 // The shell's locate broker to pick, or any other typed in (upper-cased when taken).
                 free = true;
-                const std::string broker = s.ShellLocateBroker ? s.ShellLocateBroker() : std::string();
+                const std::string broker = s.LocateBroker ? s.LocateBroker() : std::string();
                 return broker.empty() ? std::vector<std::string>{} : std::vector<std::string>{broker};
             }
             case ColPeg:

@@ -41,6 +41,8 @@ public:
 
     // The exchange-type text of the destination's record for the instrument; empty when none.
     virtual std::string DestExchangeType(const std::string& dest, char instrument) const = 0;
+    // The currency configured for the destination and instrument; empty when none.
+    virtual std::string DestCurrency(const std::string& dest, char instrument) const = 0;
 
     // The result code of the money rule that refused the order the gate's money checks just
     // refused: -21, -24, -29, -44 or -20.

@@ -248,8 +248,9 @@ int COrderSubmitter::Checks(COrderMsg& o, bool replace) {
         return -6;
     if (o.Dest.empty())
         return -7;
+    // The client's currency stays only with the station's permission; otherwise the destination's.
     if (o.Currency.empty() || !Perm(gate, 2, 15))
-        o.Currency = gate.GetSymbolCurrency(o.Sym, o.Instrument, gate.FindQuote(o.Sym, o.Instrument));
+        o.Currency = host_.DestCurrency(o.Dest, o.Instrument);
     if (SettingOn(gate, "OES-Misc", "SubPennyAdjust") && (o.Instrument == 'E' || o.Instrument == 'O'))
         COrderSender::RoundSubPennyPrices(o.LmtPrice, o.StpPrice);
     sender.m_bOrderValued = sender.ComputeApproxValue(o);
@@ -395,6 +396,9 @@ int COrderSubmitter::SendAutomationOrder(COrderMsg& order, bool replace) {
     msg.OriginPid = gate.TraderId();
     msg.Source = 'X';
     host_.EnsureCancelRecord(msg.ClOrdId);
+    // Day orders of the station go on into the extended hours, as the order windows' do.
+    if (SettingOn(gate, "OES-Misc", "DayToExt"))
+        msg.OrderFlags |= 0x400000;
     if (gate.FindQuote(msg.Sym, msg.Instrument)) {
         tvl::ordersend::MdxFacts facts;
         if (gate.FindMdxInfo(msg.Sym + "_" + std::string(1, msg.ListingExch ? msg.ListingExch : 'N'), facts)) {

@@ -146,7 +146,7 @@ tvl::desk::DeskCellContext CDeskOrderView::Context() const
     c.StagedQty = s.StagedQty;
     c.WorkingQty = s.WorkingQty;
     c.QuoteText = s.QuoteText;
-    c.PriceDecimals = s.PriceDecimals;
+    c.PriceDecimals = s.PriceDecimals ? s.PriceDecimals() : 2;
     return c;
 }
 

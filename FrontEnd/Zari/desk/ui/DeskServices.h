@@ -38,7 +38,8 @@ struct CDeskServices {
     std::function<std::optional<tvl::desk::DeskQuoteValues>(const COrderUpdateItem&)> QuoteValues;
     // The condition texts of the column filters (dates and times in the user's form).
     std::shared_ptr<const tvl::cache::ICacheHost> FilterHost;
-    int PriceDecimals = 2;
+    // The settings store's price decimals as they stand (the average price cells); 2 without it.
+    std::function<int()> PriceDecimals;
     // Sends a request on the order connection for the window; false without the connection.
     std::function<bool(CBaseFrame*, CBaseMsg&)> SendToServer;
     std::function<void(CBaseFrame*, bool)> RegisterForUpdates;

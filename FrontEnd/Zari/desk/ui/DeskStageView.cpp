@@ -131,7 +131,7 @@ DeskStageContext CDeskStageView::Context() const
     c.Text = s.Text;
     c.StatusText = s.StatusText;
     c.PriceDescription = s.PriceDescription;
-    c.PriceDecimals = s.PriceDecimals;
+    c.PriceDecimals = s.PriceDecimals ? s.PriceDecimals() : 2;
     return c;
 }
 

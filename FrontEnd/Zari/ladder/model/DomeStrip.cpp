@@ -46,13 +46,23 @@ void CQuoteStrip::Update(const DomeQuote& q, bool showLast, bool showBook, const
     }
 }
 
+void CQuoteStrip::Recolour(const StripOptions& o) {
+    // The BboHilite item of each label, in label order.
+    static constexpr int kItem[kStripItems] = {3, 4, 2, 5, 1};
+    for (int i = 0; i < kStripItems; ++i) {
+        StripLabel& l = labels[static_cast<std::size_t>(i)];
+        if (!o.hilite[static_cast<std::size_t>(kItem[i])] && l.colour != StripColour::NoOpen)
+            l.colour = StripColour::Normal;
+    }
+}
+
 void CQuoteStrip::Reset() {
     labels = {};
     prevBidSize = prevAskSize = 0;
 }
 
 bool FillPositionBar(const PositionFacts* p, const std::string& sym, const std::string& acct, int priceDecimals,
-                     bool cents, std::uint32_t zeroColour, PositionBarValues& out) {
+                     bool cents, std::uint32_t zeroColour, const MoneyText& money, PositionBarValues& out) {
     if (p == nullptr) {
         out = PositionBarValues{};
         out.avgBuy = out.avgSell = DoubleToF(0.0, priceDecimals);
@@ -65,7 +75,7 @@ bool FillPositionBar(const PositionFacts* p, const std::string& sym, const std::
     const int net = p->opening + p->bought - p->sold;
     out.position = net < 0 ? Format("(%d)", -net) : Format("%d", net);
     out.positionColour = net > 0 ? kBuyText : (net < 0 ? kSellText : zeroColour);
-    out.realized = cents ? DoubleToF(p->realized, 2) : DoubleToF(p->realized, 0);
+    out.realized = money ? money(p->realized, cents) : DoubleToF(p->realized, cents ? 2 : 0);
     out.realizedColour = p->realized > 0 ? Rgb(64, 255, 64) : (p->realized < 0 ? kSellText : zeroColour);
     out.bought = Format("%d", p->bought);
     out.sold = Format("%d", p->sold);

@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "FrontEnd/Zari/ladder/model/DomeOrders.h"
@@ -30,6 +31,9 @@ public:
     int prevBidSize = 0, prevAskSize = 0;
 
     void Update(const DomeQuote& q, bool showLast, bool showBook, const StripOptions& o);
+    // Labels whose item is switched off lose their up or down colours at once; the last keeps
+    // its no-open mark, which no item switches.
+    void Recolour(const StripOptions& o);
     void Reset();
 };
 
@@ -45,9 +49,11 @@ struct PositionBarValues {
 };
 
 // The bar for a record; nullopt-like: returns false (and leaves out alone) for a record of another
-// symbol or account.
+// symbol or account. The realized result is written as money (the windows' money format: grouped,
+// a loss in parentheses) by `money` of the amount and the cents choice.
+using MoneyText = std::function<std::string(double amount, bool cents)>;
 bool FillPositionBar(const PositionFacts* p, const std::string& sym, const std::string& acct, int priceDecimals,
-                     bool cents, std::uint32_t zeroColour, PositionBarValues& out);
+                     bool cents, std::uint32_t zeroColour, const MoneyText& money, PositionBarValues& out);
 
 // The bar's six figures from left to right (bought, average buy, sold, average sell, position,
 // realized): each with its control id, its text and its text's colour.

@@ -3,6 +3,7 @@
 // texts, the order gate; and the factory the window registry calls to open one.
 #pragma once
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -81,6 +82,11 @@ public:
     virtual bool GetFuturesTickInfo(const std::string& symbol, double& tickSize, int& decimals) const = 0;
     virtual std::map<std::string, FuturesProduct> FuturesProducts() const { return {}; }
     virtual std::map<std::string, std::string> FuturesContracts() const { return {}; }
+    // The application's symbol forms the contract picker files its products by: the symbol with the
+    // station's own market suffix, and whether a symbol ends in a market suffix. Empty: the
+    // picker's own forms (no country, a two-letter suffix after a dot).
+    virtual std::function<std::string(const std::string&)> SymbolNormalizer() const { return {}; }
+    virtual std::function<bool(const std::string&)> InternationalTest() const { return {}; }
     // Account names of futures accounts, in map order.
     virtual std::vector<std::string> FuturesAccounts() const { return {}; }
     // Every account name of the cache's account map, in map order (the window registers them all).

@@ -74,8 +74,13 @@ CDomeFrame::CDomeFrame(const CDomeEnv& env, QWidget* parent) : CBaseFrame(parent
     setCentralWidget(central);
     ReadPlacement();
     settings_.Load(m_strSection, env_.settingsFile);
+    // The application's default quantity first: the window's own DefQty, read from its section
+    // next, wins over it.
+    const DomeEntrySettings entry = env_.services->EntrySettings();
+    if (entry.defaultQuantity > 0)
+        view_->SetDefaultQuantity(entry.defaultQuantity);
     view_->ApplySettings(settings_);
-    view_->ApplyEntrySettings(env_.services->EntrySettings(), 0x20000);
+    view_->ApplyEntrySettings(entry, 0);
     env_.alphaSym = env_.alphaSym || env_.services->EntrySettings().alphaSym;
     if (!IsTemplateSection(m_strSection)) {
         m_nLinkGroup = settings_.linkGroup;

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 #include "FrontEnd/Zari/ladder/ui/DomeCells.h"
 #include "FrontEnd/Zari/ladder/ui/DomeFeed.h"
@@ -203,8 +204,8 @@ void CDomeView::ApplyLadderColumns(const std::vector<DomeColumn>& columns) {
     fittedPriceText_.clear();
     fittedPriceWidth_ = kLadderDefaultWidths[kPrice];
     FitPriceColumn();
-    // The model's rows stay; the grid takes them again.
-    SyncLadderRows();
+    // New columns show a ladder built again around the last price, as the centre command builds it.
+    CentreLadder();
 }
 
 std::vector<DomeColumn> CDomeView::CurrentLadderColumns() const {
@@ -449,10 +450,17 @@ void CDomeView::RefreshSideGrids() {
         return;
     const bool agg = brazil_ && aggregate_;
     const bool full = services_.FullBrazil();
+    std::array<std::size_t, 2> wants{};  // bid, ask
+    for (bool bid : {true, false}) {
+        const std::size_t rows = agg ? book_.Aggregate(bid).size() : book_.Side(bid).size();
+        wants[bid ? 0 : 1] = std::max(SideGridLines(brazil_, full, rows), (bid ? bidLines_ : askLines_).size());
+    }
+    // With scroll bars the two lists scroll as one, so the shorter takes empty lines up to the longer.
+    if (showScroll)
+        wants[0] = wants[1] = std::max(wants[0], wants[1]);
     for (bool bid : {true, false}) {
         std::vector<CL2Row>& lines = bid ? bidLines_ : askLines_;
-        const std::size_t rows = agg ? book_.Aggregate(bid).size() : book_.Side(bid).size();
-        const std::size_t want = SideGridLines(brazil_, full, rows);
+        const std::size_t want = wants[bid ? 0 : 1];
         if (want > lines.size()) {
             CGridCtrl* g = bid ? bidGrid_ : askGrid_;
             g->SetRedraw(false);
@@ -476,12 +484,15 @@ void CDomeView::AutosizeBookColumns(bool force) {
         for (int k = 0; k < kBookKinds; ++k)
             widest[static_cast<std::size_t>(k)] =
                 fm.horizontalAdvance(QString::fromStdString(services_.LoadResString(kBookHeadingIds[static_cast<std::size_t>(k)])));
-        const auto& list = book_.Side(bid);
+        // The rows the grid's lines show: the side's list, or its aggregation while that is on.
+        const std::vector<CL2Row>& lines = bid ? bidLines_ : askLines_;
         const int rowH = g->GetRowCount() > 1 ? g->GetRowHeight(1) : g->GetDefCellHeight();
-        const std::size_t n = std::min<std::size_t>(list.size(), static_cast<std::size_t>(g->viewport()->height() / std::max(1, rowH) + 1));
+        const std::size_t n = std::min<std::size_t>(lines.size(), static_cast<std::size_t>(g->viewport()->height() / std::max(1, rowH) + 1));
         for (std::size_t i = 0; i < n; ++i) {
+            if (lines[i].m_pRow == nullptr)
+                continue;
             for (int k = 0; k < kBookKinds; ++k) {
-                const auto look = BookCellLook(cells_, list[i], k, bid);
+                const auto look = BookCellLook(cells_, lines[i].m_pRow, k, bid);
                 const int w = fm.horizontalAdvance(QString::fromStdString(look->text));
                 widest[static_cast<std::size_t>(k)] = std::max(widest[static_cast<std::size_t>(k)], w);
             }
@@ -679,7 +690,7 @@ bool CDomeView::OnQuoteReply(CQuoteRplyMsg& reply, bool partial) {
         return false;
     if (ladderLayout_)
         ladder_.ClearLevels();
-    book_.Clear();
+    ResetOrClearBookForReply();
     if (ladder_.showBook)
         for (CQuoteItem* it = first; it != nullptr; it = reply.GetNextQuoteItem())
             AddLevelsFromItem(*it);
@@ -693,14 +704,23 @@ bool CDomeView::OnQuoteReply(CQuoteRplyMsg& reply, bool partial) {
         RefreshSideGrids();
         AutosizeBookColumns(false);
     }
-    if (DomeQuote* q = ladder_.MutableQuote()) {
-        const auto& bl = ladder_.Levels(true);
-        const auto& al = ladder_.Levels(false);
-        if (q->bid <= 0 && !bl.empty())
-            q->bid = FromPriceInt(bl.begin()->second.price, ladder_.Decimals());
-        if (q->ask <= 0 && !al.empty())
-            q->ask = FromPriceInt(al.begin()->second.price, ladder_.Decimals());
-    }
+    // A quote without a bid or ask takes the best of the book: the ladder's best level, the book
+    // layout's first row of the side.
+    if (DomeQuote* q = ladder_.MutableQuote())
+        for (bool bid : {true, false}) {
+            double& price = bid ? q->bid : q->ask;
+            if (price > 0)
+                continue;
+            std::optional<PriceInt> best;
+            if (ladderLayout_) {
+                if (const auto& levels = ladder_.Levels(bid); !levels.empty())
+                    best = levels.begin()->second.price;
+            } else if (const auto& rows = book_.Side(bid); !rows.empty() && rows.front() != nullptr) {
+                best = rows.front()->m_nPrice;
+            }
+            if (best)
+                price = FromPriceInt(*best, ladder_.Decimals());
+        }
     if (!partial)
         FinishReply();
     ladder_.flags.book = true;
@@ -737,15 +757,7 @@ void CDomeView::OnBookReply(CBookRplyMsg& reply) {
         return;
     if (reply.SourceNo() != 127 && !services_.IsBookSourceEnabled(reply.SourceNo()))
         return;
-    if (BookReplyResetsGrids(ladderLayout_, brazil_, services_.FullBrazil(), bidLines_.size(), askLines_.size())) {
-        ResetSideGrids(true);
-    } else {
-        book_.Clear();
-        for (auto& l : bidLines_)
-            l.m_pRow = nullptr;
-        for (auto& l : askLines_)
-            l.m_pRow = nullptr;
-    }
+    ResetOrClearBookForReply();
     if (ladder_.showBook)
         for (CBookItem* it = reply.GetFirstBookItem(); it != nullptr; it = reply.GetNextBookItem()) {
             DomeBookEntry e;
@@ -768,6 +780,17 @@ void CDomeView::OnBookReply(CBookRplyMsg& reply) {
     }
     FinishReply();
     ladder_.flags.book = true;
+}
+
+void CDomeView::ResetOrClearBookForReply() {
+    if (BookReplyResetsGrids(ladderLayout_, brazil_, services_.FullBrazil(), bidLines_.size(), askLines_.size())) {
+        ResetSideGrids(true);
+        return;
+    }
+    book_.Clear();
+    for (auto* lines : {&bidLines_, &askLines_})
+        for (CL2Row& l : *lines)
+            l.m_pRow = nullptr;
 }
 
 void CDomeView::FinishReply() {

@@ -128,6 +128,8 @@ public:
     // Quote strip and position bar.
     void UpdateQuoteStrip();
     void ResetQuoteStrip();
+    // The strip's labels take their colours again, those switched off the normal ones.
+    void RecolourQuoteStrip();
     void UpdatePositionBar(const PositionFacts* p);
 
     // Order-entry bar.
@@ -234,6 +236,9 @@ public:
     // After a book reply or a whole quote reply: the pending hotkey, else the bar's account when
     // SymAcctChg keeps the bar and it names a time in force, else the bar's defaults.
     void FinishReply();
+    // Before a book or depth reply fills the book: fresh side grids for a book that grew them
+    // (or a whole Brazilian book), else the book emptied and the grid lines detached from it.
+    void ResetOrClearBookForReply();
     void LayoutHotkeyButtons();
     const CDomeHotkeyState& HotkeyState() const { return hk_; }
     std::array<HotkeyButton, 24>& HotkeyEntries() { return hotkeys_; }

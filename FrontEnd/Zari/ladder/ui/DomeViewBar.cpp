@@ -854,6 +854,11 @@ void CDomeView::ColourSymbolBox() {
 
 void CDomeView::BuildContractTree() {
     ContractServices sv = DefaultContractServices([this](int id) { return services_.LoadResString(id); });
+    // A station with a country of its own files the products without a suffix under that market.
+    if (auto normalize = services_.SymbolNormalizer())
+        sv.normalize = std::move(normalize);
+    if (auto international = services_.InternationalTest())
+        sv.isInternational = std::move(international);
     tvl::ladder::BuildContractTree(tree_, services_.FuturesProducts(), services_.FuturesContracts(), sv,
                                    SharedContractPaths());
     contractBox_->Fill(tree_);
@@ -899,6 +904,13 @@ void CDomeView::UpdateQuoteStrip() {
         ApplyStripLabel(i, strip_.labels[static_cast<std::size_t>(i)]);
 }
 
+void CDomeView::RecolourQuoteStrip() {
+    strip_.Recolour(stripOptions);
+    const CSteadyLayoutHold hold(strip_w_->layout());
+    for (int i = 0; i < kStripItems; ++i)
+        ApplyStripLabel(i, strip_.labels[static_cast<std::size_t>(i)]);
+}
+
 void CDomeView::ResetQuoteStrip() {
     strip_.Reset();
     const CSteadyLayoutHold hold(strip_w_->layout());
@@ -907,7 +919,8 @@ void CDomeView::ResetQuoteStrip() {
 }
 
 void CDomeView::UpdatePositionBar(const PositionFacts* p) {
-    if (!FillPositionBar(p, symbol_, BarAccountText(), 2, true, GetSkinColor(kColorWindowText), posBar_))
+    if (!FillPositionBar(p, symbol_, BarAccountText(), 2, true, GetSkinColor(kColorWindowText),
+                         [](double amount, bool cents) { return FormatCurrency(amount, false, cents); }, posBar_))
         return;
     posBarW_->SetFigures(PositionFiguresOf(posBar_));
     ShowPositionEdits();
@@ -1169,6 +1182,7 @@ void CDomeView::RunSettingsDialog() {
         return;
     const bool hadCode = brokerCode, hadName = brokerName;
     ApplySettings(dlg.Values());
+    RecolourQuoteStrip();
     PrefillBar(true);
     // Without autosizing the broker columns open or close at their usual widths as switched.
     if (!autosizeCols)

@@ -69,6 +69,12 @@ void ApplyL1HotkeyDisplayAndAlgo(COrderMsg& o, const CHotKeyRow& row)
     }
 }
 
+double CL1HotkeySender::BaseValue(const std::string& base, double offset, const CQuoteInfo* quote) const
+{
+    double value = 0.0;
+    return m_host.PriceBaseValue(base, offset, quote, value) ? value : L1PriceBaseValue(base, offset, quote);
+}
+
 std::string CL1HotkeySender::GetHotkeyDest(const CHotKeyRow& row) const
 {
     if (row.Destination == Current())
@@ -143,6 +149,8 @@ int CL1HotkeySender::SendHotkeyOrderTo(CHotKeyRow& row, const std::string& dest)
             o.Acct = m_rules.DefaultAcct(root, root, o.Dest, nullptr);
         else
             o.Acct = row.Account;
+        if (AccountChosen)
+            AccountChosen(o.Acct);
         o.CommName = m_host.CommissionName(o.Acct);
         o.Tif = IsKeyword(row.Tif) || row.Tif.empty() ? m_host.DefaultTif(o.Dest) : TifStringToCode(row.Tif);
         o.TifSeconds = o.Tif == '3' ? 180 : o.Tif == '5' ? 300 : 0;
@@ -197,8 +205,7 @@ int CL1HotkeySender::SendHotkeyOrderTo(CHotKeyRow& row, const std::string& dest)
             o.ExecInst += peg;
             o.ExecInst = tvlgui::Trim(o.ExecInst);
         }
-        m_host.ApplyStopPriceType(o, price, L1StopTypeText(typeCode), L1PriceBaseValue(secondBase, secondOffset, quote),
-                                  quote);
+        m_host.ApplyStopPriceType(o, price, L1StopTypeText(typeCode), BaseValue(secondBase, secondOffset, quote), quote);
         if (!(o.OrderFlags & 0x20000) && AutoTstp && (m_host.Features() & 0x10000)) {
             o.OrderFlags |= 0x40000;
             o.TrailAmt = TrailAmt;
@@ -244,6 +251,8 @@ bool CL1HotkeySender::ApplyHotkey(CHotKeyRow& row)
     if (!row.Account.empty() && row.Account != Current())
         m_form.SetText(L1Field::Acct,
                        row.Account == Default() ? m_rules.DefaultAcct(symbol, symbol, dest, nullptr) : row.Account);
+    if (AccountChosen)
+        AccountChosen(tvlgui::Trim(m_form.Text(L1Field::Acct)));
     switch (row.Action) {
     case 0: m_form.Select(L1Field::Side, ""); break;
     case 1: m_form.Select(L1Field::Side, l1::BuyWord()); break;
@@ -274,7 +283,7 @@ bool CL1HotkeySender::ApplyHotkey(CHotKeyRow& row)
             std::string base;
             double offset = 0.0;
             ParsePriceStr(shown, base, offset);
-            shown = DoubleToString(L1PriceBaseValue(base, offset, quote), false);
+            shown = DoubleToString(BaseValue(base, offset, quote), false);
         }
         m_form.SetText(L1Field::Price, shown);
     }

@@ -1,6 +1,7 @@
 // Orders straight from a hotkey row: its Current and Default keywords, side and quantity codes,
 // price rules, repeat count and destination lists, each order through the order gate.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "FrontEnd/Zari/level1/core/L1ExtOrder.h"
@@ -33,6 +34,9 @@ public:
     IL1ExtForm* Extended = nullptr;
     bool AutoTstp = false;
     double TrailAmt = 0.0, TrailInc = 0.0;
+    // The window takes a hotkey's account as soon as it is known (its commission, title and
+    // position): the quantities by position that follow are that account's (Position is set).
+    std::function<void(const std::string& acct)> AccountChosen;
 
     // The row's destination: Current the form's, empty or Default the window's default.
     std::string GetHotkeyDest(const CHotKeyRow& row) const;
@@ -50,6 +54,9 @@ public:
     std::string HotkeyPriceText(const CHotKeyRow& row, const std::string& formPrice, bool buy, int& typeCode) const;
 
 private:
+    // A price base's number with the quote: the application's reading, else bid, ask and last.
+    double BaseValue(const std::string& base, double offset, const CQuoteInfo* quote) const;
+
     CL1OrderSender& m_sender;
     CL1OrderRules& m_rules;
     IL1OrderForm& m_form;

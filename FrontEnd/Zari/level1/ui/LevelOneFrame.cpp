@@ -4,6 +4,7 @@
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/quoterow/model/SwSettings.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QSignalBlocker>
 #include <QCursor>
@@ -59,9 +60,12 @@ CLevelOneFrame::CLevelOneFrame(const CL1FrameServices& services, const CL1Opener
         m_bOpenedWithValues = true;
     }
     m_Settings.Section = "OrderEntry-" + std::to_string(std::max(0, m_Services.WindowNumber));
-    if (!m_Services.SettingsFile.empty())
+    if (!m_Services.SettingsFile.empty()) {
         LoadL1Settings(m_Settings, m_Services.SettingsFile.c_str(), true, 0xFFFFFFFF, m_Services.GlobalDefaults);
-    else
+        // The window's own section keeps its quantity and price defaults in the current keys from
+        // now on (an older section read its old ones just now).
+        WriteL1Settings(m_Settings, m_Services.SettingsFile.c_str(), false, true);
+    } else
         ApplyL1ResetFlags(m_Settings.Defaults, m_Services.GlobalDefaults, 0xFFFFFFFF);
     TakeGlobalOnlyDefaults();
 
@@ -86,6 +90,9 @@ CLevelOneFrame::CLevelOneFrame(const CL1FrameServices& services, const CL1Opener
     m_pQuoteBar->setVisible(m_Settings.ShowQuote);
     m_pStatus->setVisible(m_Settings.ControlBars[3] != 0);
     ShowMenuBar(m_Settings.ControlBars[1] != 0);
+    // A window saved without its title bar comes back without it.
+    if (m_Settings.ControlBars[0] == 0)
+        setWindowFlag(Qt::FramelessWindowHint, true);
     PlaceFromSettings();
     Form().UpdateSideColors();
     // The symbol box takes its looks' sheet before it shows, with none of them chosen yet.
@@ -100,10 +107,12 @@ CLevelOneFrame::CLevelOneFrame(const CL1FrameServices& services, const CL1Opener
     m_pHotkeys = std::make_unique<CL1HotkeySender>(*m_pSender, *m_pRules, *m_pView, *m_pHost, *m_Services.Gate);
 
     connect(m_pView, &CLevelOneView::sendPressed, this, [this] { OnSend(); });
-    connect(m_pView, &CLevelOneView::symbolEntered, this, [this](const QString& s) { EnterSymbol(s.toStdString()); });
+    connect(m_pView, &CLevelOneView::symbolEntered, this, [this](const QString& s) { OnSymbolEnter(s.toStdString()); });
     connect(m_pView, &CLevelOneView::accountEdited, this, [this] { OnAcctSymbolChanged(true); });
-    if (auto* sym = qobject_cast<QComboBox*>(m_pView->GetControl(L1Field::Symbol)))
+    if (auto* sym = qobject_cast<QComboBox*>(m_pView->GetControl(L1Field::Symbol))) {
         connect(sym, &QComboBox::editTextChanged, this, [this] { UpdateSymbolColours(); });
+        WatchSymbolHistory(sym);
+    }
     connect(m_pView, &CLevelOneView::sideChanged, this, [this](const QString& s) {
         OnSideChanged(s.toStdString(), false);
         Form().UpdateSideColors();
@@ -209,9 +218,16 @@ void CLevelOneFrame::ChangeSymbol(const std::string& symbol)
     FillDestCombo(m_Row.Symbol);
     FillStopTypeCombo(m_Row.Symbol); // the Japan-only entry follows the symbol
     if (m_Row.Symbol.empty()) {
+        // An emptied window (Clear, or the send's after-action) starts the next order afresh: no
+        // account, destination or side, and in the extended form none of its own choices either.
+        if (m_bExtended && m_pViewEx)
+            m_pViewEx->ResetFields();
         Form().SetText(L1Field::Qty, "0");
         Form().SetText(L1Field::Price, "");
         Form().Select(L1Field::Side, "");
+        Form().Select(L1Field::Acct, "");
+        Form().Select(L1Field::Dest, "");
+        Form().UpdateSideColors();
     } else if (m_Services.RequestQuote) {
         m_Services.RequestQuote(m_Row.Symbol, true);
     }
@@ -463,7 +479,7 @@ void CLevelOneFrame::ApplySymbolDefaults()
     // The extended form's own defaults follow the symbol and its destination as well: a window
     // that opens in that form has no others.
     if (m_bExtended && m_pViewEx)
-        m_pViewEx->ApplySymbolExtras();
+        m_pViewEx->ApplySymbolExtras(opener ? opener->Tif : std::string());
     SelectAcctCommission();
     // A symbol's defaults choose the side and quantity from the position.
     m_bSideDefaults = true;
@@ -474,10 +490,9 @@ void CLevelOneFrame::ApplySymbolDefaults()
     m_bOpenedWithValues = false;
 }
 
-void CLevelOneFrame::OnAcctSymbolChanged(bool user)
+void CLevelOneFrame::OnAcctSymbolChanged(bool user, const std::string& acct)
 {
-    (void)user;
-    m_strAcct = tvlgui::Trim(Form().Text(L1Field::Acct));
+    m_strAcct = tvlgui::Trim(acct.empty() ? Form().Text(L1Field::Acct) : acct);
     UpdateTitle();
     // The position of the account now in the field, from the cache: the pushes only tell changes.
     m_nPosition = m_Services.PositionOf ? m_Services.PositionOf(Root(), m_strAcct, m_Row.Quote ? m_Row.Quote->Instrument : 'E') : 0;
@@ -521,11 +536,7 @@ void CLevelOneFrame::OnSideChanged(const std::string& sideIn, bool keepQty)
     if (!m_Settings.Defaults.PriceDef)
         return;
     CL1DefaultPrice p = m_pRules->DefaultPrice(side, m_Row.Quote, m_bOpenedWithValues ? &m_Opener : nullptr);
-    // A window that asks for prices as numbers shows what the expression comes to now.
-    if (m_Settings.Defaults.PriceAsNum && m_Row.Quote && m_Services.PriceTextToNumber && !p.Text.empty() &&
-        L1HasNoPriceKeyword(p.Text))
-        p.Text = DoubleToString(m_Services.PriceTextToNumber(p.Text, m_Row.Quote), false);
-    Form().SetText(L1Field::Price, p.Text);
+    Form().SetText(L1Field::Price, PriceAsShown(p.Text));
     // The side's default stop type: the extended form shows it at once; the plain form cannot, so
     // the window goes over to the extended one once this key or reply is done, and shows it there.
     const int stop = p.NeedsExtendedForm ? p.StopCode : 0;
@@ -541,6 +552,15 @@ void CLevelOneFrame::OnSideChanged(const std::string& sideIn, bool keepQty)
                 m_pViewEx->SetStopType(text);
         }, Qt::QueuedConnection);
     }
+}
+
+std::string CLevelOneFrame::PriceAsShown(const std::string& text) const
+{
+    // A window that asks for prices as numbers shows what the expression comes to now.
+    if (m_Settings.Defaults.PriceAsNum && m_Row.Quote && m_Services.PriceTextToNumber && !text.empty() &&
+        L1HasNoPriceKeyword(text))
+        return DoubleToString(m_Services.PriceTextToNumber(text, m_Row.Quote), false);
+    return text;
 }
 
 void CLevelOneFrame::UpdateTitle()
@@ -626,6 +646,9 @@ void CLevelOneFrame::SaveSettings(int number)
     m_Settings.OpenEx = m_bExtended;
     m_Settings.Symbol = m_Row.Symbol;
     m_Settings.ShowQuote = m_pQuoteBar->isVisible() || !isVisible();
+    // The bars as the window has them now: title bar, menu, (unused), status bar.
+    m_Settings.ControlBars = {windowFlags().testFlag(Qt::FramelessWindowHint) ? 0 : 1, m_Settings.ControlBars[1], 0,
+                              m_pStatus->isHidden() ? 0 : 1};
     const char* file = m_Services.SettingsFile.c_str();
     WriteL1Settings(m_Settings, file, false, false);
     WriteL1Settings(m_Settings, file, true, false);
@@ -779,13 +802,55 @@ void CLevelOneFrame::CloseWindow()
     if (!m_Row.Symbol.empty() && m_Services.RequestQuote)
         m_Services.RequestQuote(m_Row.Symbol, false);
     m_Services.RequestQuote = nullptr;
+    m_bSaveTemplate = false;
     close();
 }
 
 void CLevelOneFrame::SaveAndClose(int number)
 {
     SaveSettings(number);
+    m_bClosing = true;
+    m_bSaveTemplate = false;
     close();
+}
+
+void CLevelOneFrame::closeEvent(QCloseEvent* e)
+{
+    if (!m_bClosing && m_bSaveTemplate && !m_Services.SettingsFile.empty()) {
+        m_bSaveTemplate = false;
+        m_Settings.Section = "OrderEntry-0";
+        SaveSettings(0);
+    }
+    m_bClosing = true;
+    CBaseFrame::closeEvent(e);
+}
+
+bool CLevelOneFrame::event(QEvent* e)
+{
+    const bool done = CBaseFrame::event(e);
+    if (e->type() == QEvent::LayoutRequest) {
+        // The window cannot be made taller or shorter: it always ends just below its form (and
+        // the status bar when shown), whichever form shows; only its width is the trader's.
+        const int h = sizeHint().height();
+        if (h > 0 && (minimumHeight() != h || maximumHeight() != h)) {
+            setMinimumHeight(h);
+            setMaximumHeight(h);
+        }
+    }
+    return done;
+}
+
+void CLevelOneFrame::WatchSymbolHistory(QComboBox* symbol)
+{
+    // A symbol picked from the field's list is taken at once.
+    connect(symbol, &QComboBox::activated, this, [this, symbol](int index) {
+        if (index < 0)
+            return;
+        const QString text = symbol->itemText(index);
+        symbol->setEditText(text);
+        m_pAfterSymbol = nullptr;
+        EnterSymbol(text.toStdString());
+    });
 }
 
 // Moving the window with the right button on any of its parts; a press and release in place
@@ -797,6 +862,15 @@ bool CLevelOneFrame::eventFilter(QObject* watched, QEvent* event)
         return true;
     if (t == QEvent::KeyPress && StepFieldByArrow(static_cast<QKeyEvent*>(event), watched))
         return true;
+    // Leaving the shown form's symbol field takes the symbol typed there (not when a list or the
+    // completion pops up over it, nor while the forms are being switched).
+    if (t == QEvent::FocusOut && !m_bSwitchingForms && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        auto* symbol = qobject_cast<QComboBox*>(FieldControl(L1Field::Symbol));
+        if (symbol && (watched == symbol || watched == symbol->lineEdit())) {
+            m_pAfterSymbol = nullptr;
+            EnterSymbol("");
+        }
+    }
     if (t == QEvent::MouseButtonPress || t == QEvent::MouseMove || t == QEvent::MouseButtonRelease) {
         auto* e = static_cast<QMouseEvent*>(event);
         const QPoint global = e->globalPosition().toPoint();

@@ -33,6 +33,8 @@ class CAlert2Msg;
 class CHotKeyRow;
 class CHotKeyTable;
 class CL1HotkeySender;
+class QCloseEvent;
+class QComboBox;
 class QDialog;
 class QKeyEvent;
 class QAction;
@@ -163,9 +165,13 @@ public:
     std::function<void(L1Work)> RunPendingWork;
 
     void ApplySymbolDefaults();
-    void OnAcctSymbolChanged(bool user);
+    // The account's title and position; `acct` in place of the field's text when given.
+    void OnAcctSymbolChanged(bool user, const std::string& acct = {});
     void ApplyPositionDefaults(bool selectSide);
     void OnSideChanged(const std::string& side, bool keepQty);
+    // A price text as the window shows it: with PriceAsNum and a quote, an expression without a
+    // price keyword becomes the number it stands for now; any other text stays as it is.
+    std::string PriceAsShown(const std::string& text) const;
     void UpdateTitle();
 
     // Loads the opener's or the saved symbol; with the centre-mouse flag the pointer goes onto
@@ -246,6 +252,10 @@ public:
     void SendAfterQuote();
     // Arrow steps of the price are allowed only on true.
     bool BeforePriceStep();
+    // Enter in a form's symbol field: the symbol is taken, the focus back where a letter left it.
+    void OnSymbolEnter(const std::string& text);
+    // The symbol field's history choice loads the symbol (both forms).
+    void WatchSymbolHistory(QComboBox* symbol);
     void CheckHotkey() override { Transmit(); }
     bool OrderEntryCheck() override { return BeforePriceStep(); }
     void ToggleQuickOe();
@@ -309,6 +319,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Each new layout fixes the window's height to what its bars and form need.
+    bool event(QEvent* e) override;
+    // The trader's own close leaves the window's layout as the next new window's (the template
+    // section); a close for exit, a layout change or a disconnect does not.
+    void closeEvent(QCloseEvent* e) override;
     void SaveWindowPos() override;
 
 private:
@@ -420,6 +435,7 @@ private:
     std::map<std::string, std::vector<std::string>> m_StationLists;
     bool m_bQuickOe = false;
     QPointer<QWidget> m_pAfterSymbol;
+    bool m_bSwitchingForms = false; // the symbol field's focus leaves with its form: nothing is entered
     void* m_pReturnWindow = nullptr;
     tvl::frames::CQuickKeys m_QuickKeys;
     std::unique_ptr<CL1HotkeySender> m_pHotkeys;

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "FrontEnd/Zari/level1/core/L1FieldSteps.h"
 #include "FrontEnd/Zari/level1/core/L1HotkeySend.h"
 #include "FrontEnd/Zari/core/PriceKeywordChoices.h"
 #include "FrontEnd/Zari/level1/core/L1TifChoices.h"
@@ -75,14 +76,28 @@ void CLevelOneFrame::MakeViewEx()
     };
     connect(ex, &CLevelOneViewEx::sendPressed, this, [this] { OnSend(); });
     connect(ex, &CLevelOneViewEx::clearPressed, this, [this] { OnClearClicked(); });
-    connect(ex, &CLevelOneViewEx::symbolEntered, this, [this](const QString& s) { EnterSymbol(s.toStdString()); });
-    if (auto* sym = qobject_cast<QComboBox*>(ex->GetControl(L1Field::Symbol)))
+    connect(ex, &CLevelOneViewEx::symbolEntered, this, [this](const QString& s) { OnSymbolEnter(s.toStdString()); });
+    if (auto* sym = qobject_cast<QComboBox*>(ex->GetControl(L1Field::Symbol))) {
         connect(sym, &QComboBox::editTextChanged, this, [this] { UpdateSymbolColours(); });
+        WatchSymbolHistory(sym);
+    }
     connect(ex, &CLevelOneViewEx::sideChanged, this, [this](const QString& s) { OnSideChanged(s.toStdString(), false); });
     connect(ex, &CLevelOneViewEx::standardLayoutWanted, this, [this] { SwitchView(false); });
     connect(ex, &CLevelOneViewEx::accountEdited, this, [this] {
         SelectAcctCommission();
         OnAcctSymbolChanged(true);
+    });
+    connect(ex, &CLevelOneViewEx::textDropped, this, [this](const QMimeData* data) { OnDropText(data); });
+    connect(ex, &CLevelOneViewEx::qtySpin, this, [this](int d) { StepQty(d); });
+    connect(ex, &CLevelOneViewEx::stopLimitSpin, this, [this, ex](int d) {
+        // One basic step of the symbol, from the field's number or its price base's offset.
+        auto* edit = qobject_cast<QLineEdit*>(ex->GetFieldControl(8));
+        if (!edit)
+            return;
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->setText(QString::fromStdString(
+            L1StepPrice(edit->text().toStdString(), d, m_Steps.Basic > 0 ? m_Steps.Basic : 0.01)));
+        edit->selectAll();
     });
     connect(ex, &CLevelOneViewEx::stationListWanted, this,
             [this](const QString& acct) { OnStationListWanted(acct.toStdString()); });
@@ -203,6 +218,7 @@ void CLevelOneFrame::SwitchView(bool extended)
         return;
     if (extended)
         MakeViewEx();
+    m_bSwitchingForms = true;
     IL1OrderForm& from = Form();
     std::string values[6];
     const L1Field fields[6] = {L1Field::Symbol, L1Field::Side, L1Field::Qty, L1Field::Acct, L1Field::Dest,
@@ -246,9 +262,15 @@ void CLevelOneFrame::SwitchView(bool extended)
     layout()->invalidate();
     layout()->activate();
     adjustSize();
+    // An open order being changed keeps its side and symbol in either form.
+    if (m_pEditedOrder)
+        for (L1Field field : {L1Field::Side, L1Field::Symbol})
+            if (QWidget* w = FieldControl(field))
+                w->setEnabled(false);
     ApplyTabOrder();
     if (!m_pFirstTabStop)
         to.Focus(L1Field::Side);
+    m_bSwitchingForms = false;
 }
 
 void CLevelOneFrame::OnStationListWanted(const std::string& acctIn)
@@ -310,8 +332,6 @@ void CLevelOneFrame::OnOeSettings()
     if (result != QDialog::Accepted)
         return;
     model.StoreTo(m_Settings.Defaults, m_Settings.UpdatePrice);
-    if (m_Services.SettingsFile.empty())
-        return;
-    WriteL1Settings(m_Settings, m_Services.SettingsFile.c_str(), false, false);
-    WriteL1Settings(m_Settings, m_Services.SettingsFile.c_str(), true, false);
+    // The window is written as it is now (its form, symbol, bars and columns), own section first.
+    SaveSettings(0);
 }

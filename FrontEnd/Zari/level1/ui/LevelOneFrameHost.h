@@ -39,6 +39,10 @@ public:
     }
     // A hotkey order passes the window's checks first, then the application's.
     bool CheckOrder(COrderMsg& o) override { return m_f.CheckOrder(o) && m_app.CheckOrder(o); }
+    bool PriceBaseValue(const std::string& b, double off, const CQuoteInfo* q, double& v) const override
+    {
+        return m_app.PriceBaseValue(b, off, q, v);
+    }
 
 private:
     CLevelOneFrame& m_f;

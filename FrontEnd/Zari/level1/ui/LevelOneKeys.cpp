@@ -128,7 +128,7 @@ bool CLevelOneFrame::PreTranslateKey(QKeyEvent* e, QObject*)
         }
         return true; // the form's own Enter would load the symbol again
     case W::AlphaSymbol: {
-        m_pAfterSymbol = m_pView->GetControl(in.Focus == L1Focus::Qty ? L1Field::Qty : L1Field::Price);
+        m_pAfterSymbol = FieldControl(in.Focus == L1Focus::Qty ? L1Field::Qty : L1Field::Price);
         QWidget* symbol = FieldControl(L1Field::Symbol);
         symbol->setFocus(Qt::OtherFocusReason);
         if (QLineEdit* edit = EditOf(symbol)) {
@@ -218,6 +218,11 @@ void CLevelOneFrame::DoPendingWork(L1Work work)
     hotkeys.AutoTstp = m_Services.KeyOptions.AutoTstp;
     hotkeys.TrailAmt = m_Services.KeyOptions.TrailAmt;
     hotkeys.TrailInc = m_Services.KeyOptions.TrailInc;
+    hotkeys.AccountChosen = [this, &hotkeys](const std::string& acct) {
+        SelectAcctCommission(acct);
+        OnAcctSymbolChanged(false, acct);
+        hotkeys.Position = m_nPosition;
+    };
     CHotKeyRow copy = *row; // the sends adjust their row; the table keeps the trader's
     if (work == L1Work::HotkeySend) {
         hotkeys.SendHotkeyOrder(copy);
@@ -226,12 +231,18 @@ void CLevelOneFrame::DoPendingWork(L1Work work)
     const bool filled = hotkeys.ApplyHotkey(copy);
     if (m_bExtended) {
         // The shared fill stops at the stop types it cannot show: the price is set here.
+        int stopCode = copy.OrderType;
         if (copy.LimitBase != GuiResText(6101, "Current")) {
             int type = 0;
-            Form().SetText(L1Field::Price, hotkeys.HotkeyPriceText(copy, Form().Text(L1Field::Price),
-                                                                   l1::IsBuySide(Form().Text(L1Field::Side)), type));
+            Form().SetText(L1Field::Price,
+                           PriceAsShown(hotkeys.HotkeyPriceText(copy, Form().Text(L1Field::Price),
+                                                                l1::IsBuySide(Form().Text(L1Field::Side)), type)));
+            // A Default price brings the side's default stop (STP or S-STP), not the row's type.
+            if (copy.LimitBase == GuiResText(2600, "Default"))
+                stopCode = m_Settings.Defaults.PriceDef && (type == 1 || type == 2) ? type : 0;
         }
-        m_pViewEx->ApplyHotkeyRow(copy, (m_Services.App->Features2() & 0x8000) != 0);
+        m_pViewEx->ApplyHotkeyRow(copy, (m_Services.App->Features2() & 0x8000) != 0, stopCode,
+                                  [this](const std::string& text) { return PriceAsShown(text); });
     } else if (!filled) {
         // The row needs the extended form: switch, then load it there.
         SwitchView(true);
@@ -367,7 +378,7 @@ bool CLevelOneFrame::BeforePriceStep()
     const CL1PriceStep r = L1BeforePriceStep(Form().Text(L1Field::Price), Form().Text(L1Field::Side),
                                              m_Settings.Defaults.PriceDef, [this](bool buy) {
                                                  const std::string side = buy ? l1::BuyWord() : l1::SellWord();
-                                                 return m_pRules->DefaultPrice(side, m_Row.Quote, nullptr).Text;
+                                                 return PriceAsShown(m_pRules->DefaultPrice(side, m_Row.Quote, nullptr).Text);
                                              });
     if (r.Replace)
         Form().SetText(L1Field::Price, r.Text);
@@ -385,6 +396,17 @@ void CLevelOneFrame::ToggleQuickOe()
     }
     Form().Focus(L1Field::Price);
     EnterSymbol("");
+}
+
+void CLevelOneFrame::OnSymbolEnter(const std::string& text)
+{
+    // Enter in the symbol field goes back to the field a typed letter came from, the symbol taken.
+    QPointer<QWidget> after = m_pAfterSymbol;
+    EnterSymbol(text);
+    if (QLineEdit* edit = EditOf(after)) {
+        after->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+    }
 }
 
 void CLevelOneFrame::EnterSymbol(const std::string& textIn)

@@ -50,7 +50,6 @@ CLevelOneView::CLevelOneView(QWidget* parent) : QWidget(parent)
     m_pDest = EditableCombo(this, 1162);
     m_pSend = new QPushButton(Q(GuiResText(4971, "Send")), this);
     m_pSend->setProperty("ctrlId", 1002);
-    m_pSend->installEventFilter(this); // Enter on the focused button sends
     auto* g = new QGridLayout(this);
     g->setContentsMargins(4, 2, 4, 2);
     const std::pair<int, const char*> labels[] = {{2619, "Symbol"}, {2620, "Side"}, {2724, "Quantity"},

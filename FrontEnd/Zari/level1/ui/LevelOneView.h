@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "FrontEnd/Zari/level1/ui/L1Captions.h"
+#include "FrontEnd/Zari/level1/ui/L1FormEvents.h"
 #include "FrontEnd/Zari/orderform/L1OrderForm.h"
 
 class QComboBox;
@@ -70,7 +71,6 @@ protected:
 private:
     static int CaptionIndex(int id);
     void BuildExtras();
-    void StartSymbolDrag();
 
     enum { kPriceCaption = 6 };
     QComboBox* m_pSymbol;
@@ -82,8 +82,7 @@ private:
     CL1Captions m_Captions{this};
     QPushButton* m_pClear = nullptr;
     QPushButton* m_pExtended = nullptr;
-    QPoint m_DragFrom;
-    bool m_bDragArmed = false;
+    l1ui::CL1SymbolDrag m_Drag;
     QComboBox* m_pAcct;
     QComboBox* m_pDest;
     QPushButton* m_pSend;

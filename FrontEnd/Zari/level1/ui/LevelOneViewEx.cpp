@@ -3,9 +3,12 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 
 #include "FrontEnd/Zari/level1/ui/L1FieldControl.h"
@@ -90,12 +93,27 @@ CLevelOneViewEx::CLevelOneViewEx(QWidget* parent) : QWidget(parent)
     m_pClear = Id(new QPushButton(R(4600, "Clear"), this), 1127);
     m_pStandard = Id(new QPushButton("<<", this), 32785);
 
+    // The quantity and the second price have their up-down arrows beside them (1320, 1151).
+    m_pQtySpin = l1ui::MakeSpinArrows(this, 1320, [this](int d) { emit qtySpin(d); });
+    m_pStopLimitSpin = l1ui::MakeSpinArrows(this, 1151, [this](int d) { emit stopLimitSpin(d); });
+    const auto withArrows = [this](QWidget* field, QWidget* arrows) {
+        auto* box = new QWidget(this);
+        auto* h = new QHBoxLayout(box);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(0);
+        h->addWidget(field);
+        h->addWidget(arrows);
+        return box;
+    };
+    QWidget* qtyBox = withArrows(m_pQty, m_pQtySpin);
+    QWidget* stopLimitBox = withArrows(m_pStopLimit, m_pStopLimitSpin);
+
     auto* g = new QGridLayout(this);
     g->setContentsMargins(4, 2, 4, 2);
     g->setHorizontalSpacing(4);
     g->setVerticalSpacing(1);
     const std::pair<QString, QWidget*> row1[] = {
-        {R(2619, "Symbol"), m_pSymbol}, {R(2620, "Side"), m_pSide}, {R(2724, "Quantity"), m_pQty},
+        {R(2619, "Symbol"), m_pSymbol}, {R(2620, "Side"), m_pSide}, {R(2724, "Quantity"), qtyBox},
         {R(2624, "Price"), m_pPrice}, {R(2729, "Account"), m_pAcct}, {R(2728, "Destination"), m_pDest}};
     int col = 0;
     for (const auto& [label, w] : row1) {
@@ -109,7 +127,7 @@ CLevelOneViewEx::CLevelOneViewEx(QWidget* parent) : QWidget(parent)
     g->addWidget(m_pClear, 1, col + 1);
     col = 0;
     const std::pair<QWidget*, QWidget*> row2[] = {
-        {new QLabel(R(3589, "Type"), this), m_pStopType}, {m_pStopLimitLabel, m_pStopLimit},
+        {new QLabel(R(3589, "Type"), this), m_pStopType}, {m_pStopLimitLabel, stopLimitBox},
         {new QLabel(R(2739, "TIF"), this), m_pTif}, {m_pDateLabel, m_pDate},
         {new QLabel(R(6074, "Currency"), this), m_pCurrency}, {new QLabel(R(3562, "Commission"), this), m_pCommission},
         {new QLabel(R(3729, "Station"), this), m_pStation}, {new QLabel(R(2733, "Exec Broker"), this), m_pBroker}};
@@ -174,9 +192,37 @@ CLevelOneViewEx::CLevelOneViewEx(QWidget* parent) : QWidget(parent)
         connect(e, &QLineEdit::textChanged, this, [this] { Recompute(); });
     for (QCheckBox* b : {m_pBox1140, m_pBox1149, m_pBox1150, m_pBox1004, m_pBox1005})
         connect(b, &QCheckBox::toggled, this, [this] { Recompute(); });
+    // The symbol field, Send button, drops and tooltips work as in the plain form.
+    l1ui::WatchFormControls(this, m_pSend, m_pSymbol);
+    l1ui::FollowTextInTip(m_pAcct);
+    l1ui::FollowTextInTip(m_pDest);
+    setAcceptDrops(true);
     ApplyEntitlements(0, 0);
     UpdateSideColors();
     Recompute();
+}
+
+void CLevelOneViewEx::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (e->mimeData()->hasText())
+        e->acceptProposedAction();
+}
+
+void CLevelOneViewEx::dragMoveEvent(QDragMoveEvent* e) { e->acceptProposedAction(); }
+
+void CLevelOneViewEx::dropEvent(QDropEvent* e)
+{
+    if (!e->mimeData()->hasText())
+        return;
+    e->acceptProposedAction();
+    emit textDropped(e->mimeData());
+}
+
+bool CLevelOneViewEx::eventFilter(QObject* watched, QEvent* event)
+{
+    if (l1ui::HandleFormEvent(watched, event, m_pSend, m_pSymbol, m_Drag, this))
+        return true;
+    return QWidget::eventFilter(watched, event);
 }
 
 QComboBox* CLevelOneViewEx::Combo(L1Field f) const { return qobject_cast<QComboBox*>(GetControl(f)); }
@@ -296,6 +342,23 @@ void CLevelOneViewEx::ClearExtendedFields()
     Recompute();
 }
 
+void CLevelOneViewEx::ResetFields()
+{
+    // The second price is left empty rather than "0": a "0" there would hold the window in this
+    // form, the plain one having no second price to show it.
+    m_pStopType->setCurrentIndex(0);
+    m_pStopLimit->clear();
+    for (QCheckBox* b : {m_pBox1140, m_pBox1149, m_pBox1150, m_pBox1004, m_pBox1005})
+        b->setChecked(false);
+    m_pBroker->clear();
+    m_pTif->setCurrentIndex(0);
+    m_pCurrency->setCurrentIndex(0);
+    m_pStation->setCurrentIndex(-1);
+    m_pStation->setEditText(QString());
+    m_pCommission->setCurrentIndex(0);
+    Recompute();
+}
+
 void CLevelOneViewEx::ClearOrderType()
 {
     m_pStopType->setCurrentIndex(0);
@@ -317,7 +380,7 @@ void CLevelOneViewEx::UpdateCurrency()
     m_pCurrency->setCurrentIndex(std::max(0, m_pCurrency->findText(Q(d.Currency))));
 }
 
-void CLevelOneViewEx::ApplySymbolExtras()
+void CLevelOneViewEx::ApplySymbolExtras(const std::string& openerTif)
 {
     if (!DefaultsOf)
         return;
@@ -325,7 +388,7 @@ void CLevelOneViewEx::ApplySymbolExtras()
     m_pBroker->setText(Q(d.ExecBroker));
     m_pStation->setCurrentIndex(-1);
     m_pStation->setEditText(QString());
-    SetTif(d.Tif);
+    SetTif(openerTif.empty() ? d.Tif : openerTif);
     m_pCurrency->setCurrentIndex(std::max(0, m_pCurrency->findText(Q(d.Currency))));
     Recompute();
 }
@@ -426,6 +489,7 @@ void CLevelOneViewEx::Recompute()
     m_Enabling = L1ExtEnablingFor(v, d);
     m_pStopType->setEnabled(m_Enabling.StopType);
     m_pStopLimit->setEnabled(m_Enabling.StopLimit);
+    m_pStopLimitSpin->setEnabled(m_Enabling.StopLimit);
     m_pPriceLabel->setText(R(m_Enabling.PriceLabel, m_Enabling.PriceLabel == 2783   ? "Stop Price"
                                                     : m_Enabling.PriceLabel == 2909 ? "Trail Amount"
                                                                                     : "Price"));
@@ -439,15 +503,18 @@ void CLevelOneViewEx::Recompute()
     m_pStandard->setEnabled(m_Enabling.StandardLayout);
 }
 
-void CLevelOneViewEx::ApplyHotkeyRow(const CHotKeyRow& row, bool currencyAllowed)
+void CLevelOneViewEx::ApplyHotkeyRow(const CHotKeyRow& row, bool currencyAllowed, int stopCode,
+                                     const std::function<std::string(const std::string&)>& asShown)
 {
     const std::string current = GuiResText(6101, "Current"), deflt = GuiResText(2600, "Default");
     const CL1ExtDefaults d = DefaultsOf ? DefaultsOf(Values()) : CL1ExtDefaults{};
     m_pStopType->setCurrentIndex(0);
     if (row.LimitBase.find("(Current)") == std::string::npos || row.LimitBase == current)
-        m_pStopType->setCurrentIndex(std::max(0, m_pStopType->findText(Q(L1StopTypeText(row.OrderType)))));
-    if ((row.OrderType >= 3 && row.OrderType <= 5) && row.StopBase != current)
-        m_pStopLimit->setText(Q(PriceAndIncToStr(row.StopBase, row.StopOffset)));
+        m_pStopType->setCurrentIndex(std::max(0, m_pStopType->findText(Q(L1StopTypeText(stopCode)))));
+    if ((row.OrderType >= 3 && row.OrderType <= 5) && row.StopBase != current) {
+        const std::string second = PriceAndIncToStr(row.StopBase, row.StopOffset);
+        m_pStopLimit->setText(Q(asShown ? asShown(second) : second));
+    }
     else if (!L1TakesSecondPrice(m_pStopType->currentText().toStdString()))
         m_pStopLimit->clear();
     if (row.Tif != current)
@@ -460,4 +527,5 @@ void CLevelOneViewEx::ApplyHotkeyRow(const CHotKeyRow& row, bool currencyAllowed
         m_pBroker->setText(Q(row.Strategy));
     UpdateAonCheck(); // the row's destination brings its all-or-none preset
     Recompute();
+    m_pPrice->setFocus(Qt::OtherFocusReason);
 }

@@ -7,13 +7,18 @@
 #include <functional>
 
 #include "FrontEnd/Zari/level1/core/L1ExtEnabling.h"
+#include "FrontEnd/Zari/level1/ui/L1FormEvents.h"
 #include "FrontEnd/Zari/orderform/L1OrderForm.h"
 
 class CHotKeyRow;
 class QCheckBox;
 class QDateEdit;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QLabel;
 class QLineEdit;
+class QMimeData;
 class QPushButton;
 
 // The station combo tells when its list is about to drop down, so the frame can ask for it.
@@ -49,6 +54,9 @@ public:
     void FocusField(L1ExtField field) override;
     void ClearExtendedFields() override;
     void ClearOrderType() override;
+    // The extended fields emptied for a fresh order: no stop type or second price, the five boxes
+    // off, no broker, TIF, currency or station, the no-commission entry.
+    void ResetFields();
     std::string RealDest(const std::string& dest) const override { return RealDestOf ? RealDestOf(dest) : dest; }
 
     void SetChoices(QComboBox* combo, const std::vector<std::string>& entries);
@@ -69,14 +77,18 @@ public:
     void UpdateAonCheck();
     void UpdateCurrency();
     // A symbol's defaults: the exec broker for its listing, no station, the TIF and currency of
-    // its destination.
-    void ApplySymbolExtras();
+    // its destination; the TIF an opener gave, when it gave one, in place of the destination's.
+    void ApplySymbolExtras(const std::string& openerTif = {});
     // Box 1004 and the currency combo follow the station's bits (at start and on a station
     // configuration): Features bit 30, Features2 bit 15.
     void ApplyEntitlements(unsigned features, unsigned features2);
     // A load hotkey's extended values after the shared fields are filled: stop type and second
     // price, TIF, currency and executing broker, each unless the row takes the current value.
-    void ApplyHotkeyRow(const CHotKeyRow& row, bool currencyAllowed);
+    // asShown gives the second price as the window shows prices (a number with PriceAsNum);
+    // stopCode is the stop type the row comes to (a Default price's is the side's default stop).
+    // The price takes the focus.
+    void ApplyHotkeyRow(const CHotKeyRow& row, bool currencyAllowed, int stopCode,
+                        const std::function<std::string(const std::string&)>& asShown = {});
     // Recomputes the enabling from the values (after every change).
     void Recompute();
     const CL1ExtEnabling& Enabling() const { return m_Enabling; }
@@ -96,6 +108,17 @@ signals:
     void standardLayoutWanted();
     // The trader chose or typed an account (not a text the window put there).
     void accountEdited();
+    // Text dropped on the form (a symbol dragged from another window).
+    void textDropped(const QMimeData* data);
+    // The up-down arrows of the quantity and of the second price: one step (1 up, -1 down).
+    void qtySpin(int direction);
+    void stopLimitSpin(int direction);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QComboBox* Combo(L1Field f) const;
@@ -106,6 +129,8 @@ private:
     QComboBox* m_pPrice;
     QComboBox* m_pStopType;
     QLineEdit* m_pStopLimit;
+    QWidget* m_pStopLimitSpin = nullptr;
+    QWidget* m_pQtySpin = nullptr;
     QLabel* m_pStopLimitLabel;
     QLabel* m_pPriceLabel = nullptr;
     QLabel* m_pTrailLabel;
@@ -127,5 +152,6 @@ private:
     QPushButton* m_pClear;
     QPushButton* m_pStandard;
     CL1ExtEnabling m_Enabling;
+    l1ui::CL1SymbolDrag m_Drag;
     bool m_bBox1004Allowed = false;
 };

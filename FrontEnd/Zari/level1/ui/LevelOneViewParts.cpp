@@ -18,49 +18,28 @@
 #include <QVBoxLayout>
 
 #include "FrontEnd/Zari/level1/ui/L1Ctrls.h"
+#include "FrontEnd/Zari/level1/ui/L1FormEvents.h"
 #include "FrontEnd/Zari/level1/ui/L1SideLook.h"
 #include "gui/controls/PriceEdit.h"
 #include "gui/controls/PriceSpinCombo.h"
 #include "gui/payload/DragAndDropInfo.h"
 #include "gui/skin/Skin.h"
 
-namespace {
-// A tooltip holds at most 79 characters of the combo's text.
-void FollowTextInTip(QComboBox* combo)
-{
-    const auto tip = [combo] { combo->setToolTip(combo->currentText().left(79)); };
-    QObject::connect(combo, &QComboBox::currentTextChanged, combo, tip);
-    QObject::connect(combo, &QComboBox::editTextChanged, combo, tip);
-}
-} // namespace
 
 void CLevelOneView::BuildExtras()
 {
     using l1ui::Id;
-    m_pQtySpin = Id(new QWidget(this), 1320);
-    auto* up = new QToolButton(m_pQtySpin);
-    auto* down = new QToolButton(m_pQtySpin);
-    auto* col = new QVBoxLayout(m_pQtySpin);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(0);
-    for (auto [b, arrow, dir] : {std::tuple{up, Qt::UpArrow, 1}, std::tuple{down, Qt::DownArrow, -1}}) {
-        b->setArrowType(arrow);
-        b->setAutoRepeat(true);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setFixedSize(16, 11);
-        col->addWidget(b);
-        connect(b, &QToolButton::clicked, this, [this, d = dir] { emit qtySpin(d); });
-    }
+    m_pQtySpin = l1ui::MakeSpinArrows(this, 1320, [this](int d) { emit qtySpin(d); });
     m_pClear = Id(new QPushButton(l1ui::Res(4600, "Clear"), this), 1127);
     connect(m_pClear, &QPushButton::clicked, this, &CLevelOneView::clearPressed);
     m_pExtended = Id(new QPushButton(">>", this), 32789);
     m_pExtended->setFocusPolicy(Qt::NoFocus);
     connect(m_pExtended, &QPushButton::clicked, this, &CLevelOneView::extendedViewWanted);
-    FollowTextInTip(m_pAcct);
-    FollowTextInTip(m_pDest);
+    l1ui::FollowTextInTip(m_pAcct);
+    l1ui::FollowTextInTip(m_pDest);
     connect(m_pDest, &QComboBox::currentTextChanged, this, [this] { UpdatePriceLabel(); });
     setAcceptDrops(true);
-    m_pSymbol->lineEdit()->installEventFilter(this);
+    l1ui::WatchFormControls(this, m_pSend, m_pSymbol);
 }
 
 QComboBox* CLevelOneView::PriceCombo() const { return m_pPriceSpin->GetCombo(); }
@@ -135,56 +114,9 @@ void CLevelOneView::dropEvent(QDropEvent* e)
     emit textDropped(e->mimeData());
 }
 
-// A left-button drag out of the symbol field carries the symbol ("1=SYM~"); a plain click still
-// places the cursor, so the drag starts only once the mouse has moved.
 bool CLevelOneView::eventFilter(QObject* watched, QEvent* event)
 {
-    // Enter on the focused Send button sends, as a press does (the window's own Enter rules, which
-    // may transmit, have had the key first).
-    if (watched == m_pSend && event->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(event);
-        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !k->isAutoRepeat() &&
-            !(k->modifiers() & Qt::ControlModifier)) {
-            m_pSend->click();
-            return true;
-        }
-    }
-    if (watched == m_pSymbol->lineEdit()) {
-        QPoint& pressedAt = m_DragFrom;
-        bool& pressed = m_bDragArmed;
-        if (event->type() == QEvent::KeyPress) {
-            // Backspace in the symbol field starts a new symbol: the whole text goes, not one
-            // letter (quick entry has taken its keys before this form sees them).
-            auto* k = static_cast<QKeyEvent*>(event);
-            if (k->key() == Qt::Key_Backspace && !k->isAutoRepeat())
-                m_pSymbol->lineEdit()->clear();
-        } else if (event->type() == QEvent::MouseButtonPress) {
-            auto* m = static_cast<QMouseEvent*>(event);
-            pressed = m->button() == Qt::LeftButton;
-            pressedAt = m->globalPosition().toPoint();
-        } else if (event->type() == QEvent::MouseButtonRelease) {
-            pressed = false;
-        } else if (event->type() == QEvent::MouseMove && pressed) {
-            auto* m = static_cast<QMouseEvent*>(event);
-            if ((m->globalPosition().toPoint() - pressedAt).manhattanLength() >= QApplication::startDragDistance()) {
-                pressed = false;
-                if (!m_pSymbol->currentText().trimmed().isEmpty()) {
-                    StartSymbolDrag();
-                    return true;
-                }
-            }
-        }
-    }
+    if (l1ui::HandleFormEvent(watched, event, m_pSend, m_pSymbol, m_Drag, this))
+        return true;
     return QWidget::eventFilter(watched, event);
-}
-
-void CLevelOneView::StartSymbolDrag()
-{
-    CDragAndDropInfo info;
-    info.m_lstFirst.push_back(m_pSymbol->currentText().trimmed().toStdString());
-    auto* mime = new QMimeData;
-    mime->setText(QString::fromStdString(info.IncodeFixString()));
-    auto* drag = new QDrag(this);
-    drag->setMimeData(mime);
-    drag->exec(Qt::CopyAction);
 }

@@ -20,7 +20,6 @@ CMaintFrameBase::CMaintFrameBase(IMaintShell& shell, int recordId, std::string a
       m_pSection(section) {
     m_strSection = section;
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    m_Keys.m_Settings = QuickSettingsOf(m_Shell.KeyOptions());
 }
 
 CMaintFrameBase::~CMaintFrameBase() = default;
@@ -118,8 +117,11 @@ bool CMaintFrameBase::eventFilter(QObject* watched, QEvent* event) {
     // Only the first receiver decides: a key the field passes on reaches its parents too.
     if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget()) {
         bool taken = false;
+        // The options as the trader has them now, for the keypad's navigation keys as for its digits.
+        const MaintKeyOptions options = m_Shell.KeyOptions();
+        m_Keys.m_Settings = QuickSettingsOf(options);
         const MaintKeyAction a = HandleMaintKey(static_cast<QKeyEvent*>(event), QApplication::focusWidget(),
-                                                KeyWidgets(), m_Shell.KeyOptions(), m_Keys, taken);
+                                                KeyWidgets(), options, m_Keys, taken);
         switch (a.what) {
         case MaintKeyAction::NextWindow: m_Shell.ActivateNextWindow(this, false); break;
         case MaintKeyAction::PrevWindow: m_Shell.ActivateNextWindow(this, true); break;

@@ -42,6 +42,8 @@ public:
     // The trader's entitlement to mark trades solicited.
     virtual bool SolicitedAllowed() const { return false; }
     virtual MaintKeyOptions KeyOptions() const = 0;
+    // The trader's option to complete a typed symbol from the symbol box's history.
+    virtual bool SymbolAutoComplete() const { return false; }
     // The shell's basic price increment, what one press of a price spin moves.
     virtual double PriceIncrement() const = 0;
     virtual void CopyOrderRecord(COrderMaintRqstMsg& dst, const COrderRecordRplyMsg& src) const = 0;
@@ -53,8 +55,10 @@ public:
     // The window settings file (.\$TvlLast.ini) and the global one (.\$TvlGlobal.ini), mapped.
     virtual std::string SettingsFile() const = 0;
     virtual std::string GlobalFile() const = 0;
-    // The local date and time corrected by the server offsets, "%Y%m%d%H%M%S".
+    // The local date and time, "%Y%m%d%H%M%S".
     virtual std::string Now() const = 0;
+    // The same corrected by the server's two time offsets (its clock and the trader's zone).
+    virtual std::string ServerNow() const { return Now(); }
     // The symbol's quote for the window through the window list (on: with registration, off:
     // the registration dropped); the reply comes back to the window.
     virtual void RequestQuote(CBaseFrame& window, const std::string& symbol, char assetClass, bool on) = 0;

@@ -108,6 +108,8 @@ COrderMaintView::COrderMaintView(COrderMaintFrame& frame) : QWidget(&frame), m_F
     grid->addWidget(m_pSend, row, 2);
     grid->addWidget(m_pClose, row, 3);
 
+    // The price comes right after the leaves quantity as the trader tabs through the form.
+    QWidget::setTabOrder(m_pLvsQty, m_pPrice);
     m_pDate->setDisplayFormat(QString::fromStdString(DatePickerFormat()));
     m_pTime->setDisplayFormat("HH:mm:ss");
     m_pRcvd->setDisplayFormat("HH:mm:ss");

@@ -7,6 +7,7 @@
 #include "FrontEnd/Zari/dialogs/SpinButtons.h"
 #include "FrontEnd/Zari/maintenance/ui/DropDownCombo.h"
 #include "FrontEnd/Zari/maintenance/ui/FormWidgets.h"
+#include "gui/controls/EditCombos.h"
 #include "gui/controls/KeyTables.h"
 #include "gui/skin/ComboPopups.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
@@ -187,7 +188,10 @@ CTradeMaintView::CTradeMaintView(CTradeMaintFrame& frame) : QWidget(&frame), m_F
     m_pStation = station, add("Station", m_pStation, 1567);
     m_pSeqNo = IntEdit(), add("Seq No", m_pSeqNo, 1579);
     m_pSide = Combo(false), add("Side", m_pSide, 1583);
-    m_pSym = Combo(true), add("Symbol", m_pSym, 1008);
+    // A symbol box: typed letters in capitals, completed from its history by the trader's option.
+    auto* symbol = new CSymbolCombo;
+    symbol->SetAutoComplete(frame.Shell().SymbolAutoComplete());
+    m_pSym = symbol, add("Symbol", m_pSym, 1008);
     // The spins move the quantities by 100 and the price by the price increment.
     const auto addSpun = [&](const char* label, QLineEdit* w, int id, int spinId, std::function<void(int)> step) {
         SetCtrlId(w, id);
@@ -317,8 +321,10 @@ void CTradeMaintView::UpdateEnabling() {
     m_pThirdTime->setEnabled(third);
 }
 
-void CTradeMaintView::SetPickersNow() {
-    const QDateTime now = QDateTime::fromString(QString::fromStdString(m_Frame.Shell().Now()), "yyyyMMddHHmmss");
+void CTradeMaintView::SetPickersNow(bool serverTime) {
+    IMaintShell& shell = m_Frame.Shell();
+    const std::string text = serverTime ? shell.ServerNow() : shell.Now();
+    const QDateTime now = QDateTime::fromString(QString::fromStdString(text), "yyyyMMddHHmmss");
     const QDateTime at = now.isValid() ? now : QDateTime::currentDateTime();
     for (QDateEdit* d : {m_pTradeDate, m_pOrderDate, m_pThirdDate})
         d->setDate(at.date());
@@ -364,7 +370,7 @@ void CTradeMaintView::Initialise(bool existing) {
         m_pStation->setCurrentIndex(0);
         SelectId(m_pComm, res::NoCommission);
         SelectId(m_pAsset, res::Equity);
-        SetPickersNow();
+        SetPickersNow(true);
         LoadDefaults();
     }
     if (m_pPrime->isChecked())
@@ -641,8 +647,7 @@ void CTradeMaintView::OnSend() {
     if (!shell.Send(m_Frame.GetIdentity(), rq))
         m_Frame.SetStatusText(::LoadResString(7601));
     // The symbol and acronym are remembered and the contra lists saved, sent or not.
-    if (!v.sym.empty() && m_pSym->findText(QString::fromStdString(v.sym)) < 0)
-        m_pSym->insertItem(0, QString::fromStdString(v.sym));
+    static_cast<CSymbolCombo*>(m_pSym)->AddStringToHistory();
     std::vector<std::string> acronyms = Entries(m_pAcronym);
     MoveToTop(acronyms, v.acronym);
     SetEntries(m_pAcronym, acronyms, QString::fromStdString(v.acronym));

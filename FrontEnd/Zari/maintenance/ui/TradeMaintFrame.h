@@ -84,7 +84,8 @@ public:
 private:
     void Fail(const MaintCheck& c);
     void UpdateEnabling();
-    void SetPickersNow();
+    // The six pickers at the local time, or at the server's (the new trade's first values).
+    void SetPickersNow(bool serverTime = false);
     void OnStationDropDown();
     void ApplyOtherDefaults(const OtherDefaults& d);
     // The contra value of the request; moves the used texts to the top of their lists.

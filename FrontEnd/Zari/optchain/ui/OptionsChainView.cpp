@@ -88,14 +88,11 @@ COptionsChainView::COptionsChainView(COcChainModel& model, COcSettings& settings
     bar->addWidget(m_pSymbol);
     bar->addWidget(m_pAccount);
     bar->addWidget(m_pRecalcButton);
-    bar->addStretch(1);
-    bar->addWidget(m_pSpreadButton);
     lay->addLayout(bar);
     m_pTabs = new QTabBar(this);
     m_pTabs->setDrawBase(false);
     m_pTabs->setExpanding(false);
     SetCtrlId(m_pTabs, IDC_TABS);
-    lay->addWidget(m_pTabs);
     m_pL1 = new COcGrid(this);
     m_pL1->setObjectName("OcLevel1Grid");
     SetCtrlId(m_pL1, IDC_L1);
@@ -104,7 +101,9 @@ COptionsChainView::COptionsChainView(COcChainModel& model, COcSettings& settings
     m_pL1->drawCell = [this](QPainter& p, const QRect& r, int, int c) { DrawL1Cell(p, r, c); };
     m_pL1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pL1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    lay->addWidget(m_pL1);
+    // The underlying's quote line stands beside the symbol, account and recalculation controls and
+    // reaches to the right edge.
+    bar->addWidget(m_pL1, 1);
     m_pChain = new COcGrid(this);
     m_pChain->setObjectName("OcChainGrid");
     SetCtrlId(m_pChain, IDC_CHAIN);
@@ -112,6 +111,12 @@ COptionsChainView::COptionsChainView(COcChainModel& model, COcSettings& settings
     m_pChain->rowHeight = [this](int r) { return m_Model.Rows()[static_cast<std::size_t>(r)].Visible ? m_nRowHeight : 0; };
     m_pChain->drawCell = [this](QPainter& p, const QRect& r, int row, int c) { DrawChainCell(p, r, row, c); };
     lay->addWidget(m_pChain, 1);
+    // The symbol tabs run along the bottom up to the spread pane's button in the bottom right corner.
+    auto* bottom = new QHBoxLayout;
+    bottom->setContentsMargins(0, 3, 0, 0);
+    bottom->addWidget(m_pTabs, 1);
+    bottom->addWidget(m_pSpreadButton, 0, Qt::AlignBottom);
+    lay->addLayout(bottom);
 
     connect(m_pSymbol->lineEdit(), &QLineEdit::returnPressed, this,
             [this] { emit symbolChosen(m_pSymbol->currentText().trimmed()); });
@@ -203,6 +208,8 @@ void COptionsChainView::BuildColumns()
     m_pL1->SetHeadingHeight(m_nRowHeight * 125 / 100);
     m_pL1->SetColumns(l1, l1Heads, std::vector<int>(l1.size(), int(Qt::AlignRight)));
     m_pL1->setFixedHeight(m_pL1->HeadingHeight() + m_nRowHeight + 2 * m_pL1->frameWidth());
+    // The recalculation button is as tall as the quote line beside it.
+    m_pRecalcButton->setFixedHeight(m_pL1->maximumHeight());
     ApplyColors();
 }
 

@@ -4,6 +4,8 @@
 
 #include "msg/marketdata/quote/QuoteMsg.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace tvl::optoe {
@@ -83,10 +85,19 @@ Row* COptionsOeBook::BidByKey(const std::string& key) const { return Lookup(m_Bi
 Row* COptionsOeBook::AskByKey(const std::string& key) const { return Lookup(m_AskMap, key); }
 Row* COptionsOeBook::ExchangeByName(const std::string& name) const { return Lookup(m_ExchMap, name); }
 
+bool SameExchangeName(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+           });
+}
+
 bool COptionsOeBook::IsSpecial(const std::string& maker) const
 {
+    if (maker.empty())
+        return false;
     for (const auto& s : SpecialExchanges)
-        if (s == maker)
+        if (SameExchangeName(s, maker))
             return true;
     return false;
 }
@@ -600,7 +611,7 @@ void COptionsOeBook::MarkSpecialExchange(const std::string& name, bool flag)
         return;
     for (RowList* list : {&m_Bids, &m_Asks, &m_Exch})
         for (Row* r : *list)
-            if (r->Maker == name)
+            if (SameExchangeName(r->Maker, name))
                 r->Special = flag;
 }
 

@@ -13,6 +13,9 @@ class CQuoteMsg;
 
 namespace tvl::optoe {
 
+// Exchange names of the special exchange list match whatever their case.
+bool SameExchangeName(const std::string& a, const std::string& b);
+
 // Book prices are keyed in millionths in 64 bits, so every precision the window shows (up to six
 // decimals) keys exactly and book entries, quotes and own orders meet at one level.
 using PriceKey = std::int64_t;

@@ -61,8 +61,9 @@ void COptionsOePanel::Fill(const PanelQuote& q, const PanelFormats& f, const std
     Texts[kVolume] = q.Volume < 0 ? std::string() : f.Volume(static_cast<double>(q.Volume));
     Texts[kBid] = price(q.Bid);
     Texts[kAsk] = price(q.Ask);
-    Texts[kBidSize] = q.BidSize < 0 ? std::string() : std::to_string(q.BidSize);
-    Texts[kAskSize] = q.AskSize < 0 ? std::string() : std::to_string(q.AskSize);
+    auto size = [&](int v) { return v < 0 ? std::string() : f.Size ? f.Size(v) : std::to_string(v); };
+    Texts[kBidSize] = size(q.BidSize);
+    Texts[kAskSize] = size(q.AskSize);
 
     auto byDir = [&](PanelField field, char dir, bool on) {
         if (on && dir == 'U')

@@ -24,6 +24,8 @@ struct PanelColours {
 struct PanelFormats {
     std::function<std::string(double)> Price;
     std::function<std::string(double)> Volume;
+    // The bid and ask sizes ([General] SizeHundreds: in round lots); unset: the number itself.
+    std::function<std::string(int)> Size;
     bool ShowLastTick = false;
     int Decimals = 2;
     // [General] MinPrecision: a change keeps up to six decimals, trailing zeros dropped down to Decimals.

@@ -34,6 +34,18 @@ std::string FormatExpiry(int date, bool fullYear)
     return fullYear ? Format("%s %02d, %04d", name, day, year) : Format("%s %02d, %02d", name, day, year % 100);
 }
 
+std::string FormatExpiryMonth(const std::string& date)
+{
+    static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    if (date.size() != 8 || date.find_first_not_of("0123456789") != std::string::npos)
+        return date;
+    const int month = std::stoi(date.substr(4, 2));
+    if (month < 1 || month > 12)
+        return date;
+    return Format("%s-%s", kMonths[month - 1], date.substr(2, 2).c_str());
+}
+
 std::string FormatStrike(double strike)
 {
     std::string text = Format("%.6f", strike);

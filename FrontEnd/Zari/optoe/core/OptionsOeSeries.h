@@ -22,6 +22,9 @@ struct SeriesEntry {
 int ParseExpiryDate(const std::string& text);
 // "%b %d, %y" of a full date; with fullYear the year is written with four digits.
 std::string FormatExpiry(int date, bool fullYear = false);
+// The expiry month of a "YYYYMMDD" text: the month's short name and the two-digit year ("Jan-27");
+// a text that is no such date stays as it is.
+std::string FormatExpiryMonth(const std::string& date);
 // Two to six decimals: 45 -> "45.00", 47.5 -> "47.50", 12.125 -> "12.125".
 std::string FormatStrike(double strike);
 // The option root of a series symbol: before the first blank; a Brazilian symbol before its first

@@ -92,7 +92,7 @@ void COptionsOeBookGrid::UpdateScrollBar()
     if (m_pScroll == nullptr)
         return;
     const int h = RowHeight();
-    const int visible = h > 0 ? std::max(1, (height() - (m_Look.ShowHeader ? h : 0)) / h) : 1;
+    const int visible = h > 0 ? std::max(1, (height() - HeaderHeight()) / h) : 1;
     const int hidden = std::max(0, static_cast<int>(m_Ids.size()) - visible);
     const int w = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     m_pScroll->setGeometry(width() - w, 0, w, height());
@@ -172,11 +172,21 @@ std::string COptionsOeBookGrid::CellText(int row, int id) const
 
 int COptionsOeBookGrid::RowHeight() const { return int(QFontMetrics(font()).height() * 1.1) + 2; }
 
+// The heading row stands out: it is 1.44 times as high as a row of the book.
+int COptionsOeBookGrid::HeaderHeight() const { return m_Look.ShowHeader ? RowHeight() * 144 / 100 : 0; }
+
 std::vector<int> COptionsOeBookGrid::Widths(bool force) const
 {
     const QFontMetrics fm(font());
     const int pad = 2 * fm.horizontalAdvance("  ");
     std::vector<int> w(m_Columns.size(), 0);
+    // Without autosizing the columns keep the widths they were given until the trader sizes them.
+    if (!m_Look.AutosizeCols && !force) {
+        for (std::size_t i = 0; i < m_Columns.size(); ++i)
+            if (m_Columns[i].Width > 0 && (m_Kind == GridKind::Exchange || m_Columns[i].Id != 4))
+                w[i] = m_Columns[i].Width;
+        return w;
+    }
     if (m_Kind == GridKind::Exchange) {
         // The exchange grid shares its width among its shown columns; the exchange column takes
         // what the division leaves over.
@@ -221,7 +231,7 @@ std::vector<int> COptionsOeBookGrid::Widths(bool force) const
 std::uint32_t COptionsOeBookGrid::RowIdAt(const QPoint& at) const
 {
     const int h = RowHeight();
-    const int y = at.y() - (m_Look.ShowHeader ? h : 0);
+    const int y = at.y() - HeaderHeight();
     if (h <= 0 || y < 0 || !rect().contains(at))
         return 0;
     const std::size_t row = static_cast<std::size_t>(y / h + m_nTop);
@@ -245,7 +255,7 @@ void COptionsOeBookGrid::mousePressEvent(QMouseEvent* e)
         return;
     }
     const int h = RowHeight();
-    const int y = e->position().toPoint().y() - (m_Look.ShowHeader ? h : 0);
+    const int y = e->position().toPoint().y() - HeaderHeight();
     const auto widths = Widths();
     m_nHeaderPress = -1;
     if (y < 0 && h > 0) {
@@ -298,9 +308,9 @@ void COptionsOeBookGrid::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.fillRect(rect(), FromRef(m_Look.Background));
     const auto widths = Widths();
-    const int h = RowHeight();
     int y = 0;
     auto drawRow = [&](int row, bool header) {
+        const int h = header ? HeaderHeight() : RowHeight();
         const Row* r = header ? nullptr : (row < static_cast<int>(m_Ids.size()) ? m_Book.Find(m_Ids[static_cast<std::size_t>(row)]) : nullptr);
         QColor back = FromRef(m_Look.Background), text = FromRef(0xE6E6E6);
         if (header) {

@@ -44,6 +44,8 @@ public:
     // The text a cell shows (empty when the row names no book row): what the painting draws.
     std::string CellText(int row, int columnId) const;
     int RowHeight() const;
+    // The heading row's height: 0 while the headings are off.
+    int HeaderHeight() const;
     // The painted widths of the columns in their order (0 for a hidden one).
     std::vector<int> ColumnWidths() const { return Widths(); }
     GridKind Kind() const { return m_Kind; }

@@ -190,14 +190,9 @@ void COptionsOeFrame::StartUp()
         m_pView->Orders()->SetSide(m_Opening.SideText);
         m_pView->Orders()->RefreshOpenClose();
     } else if (m_Opening.Price != 0) {
-        if (const std::string side = m_pView->Orders()->JoinTakeSide(m_Opening.FromBid); !side.empty())
-            m_pView->Orders()->SetSide(side);
-        m_pView->Orders()->RefreshOpenClose();
-        QComboBox* dest = m_pView->OrderBar()->Destination();
-        if (const int at = dest->findText(QString::fromStdString(m_pView->ExchangeCodeToName(m_Opening.Exchange))); at >= 0)
-            dest->setCurrentIndex(at);
+        PrefillClickedPrice(m_Opening.FromBid, m_Opening.Price, m_Opening.Exchange);
     }
-    if (m_Opening.Price != 0)
+    if (!m_Opening.SideText.empty() && m_Opening.Price != 0)
         m_pView->OrderBar()->SetPriceText(m_Shell.FormatPrice(m_Opening.Price, m_pView->Settings().Decimals));
     if (!m_Opening.Account.empty())
         m_pView->OrderBar()->SetAccounts(m_Shell.Accounts(), m_Opening.Account);
@@ -205,6 +200,18 @@ void COptionsOeFrame::StartUp()
         m_pView->OrderBar()->Quantity()->setValue(m_Opening.Quantity);
     if (!m_bSeriesRestore)
         m_pView->SymbolBox()->setFocus();
+}
+
+void COptionsOeFrame::PrefillClickedPrice(bool fromBid, double price, char exchange)
+{
+    if (const std::string side = m_pView->Orders()->JoinTakeSide(fromBid); !side.empty())
+        m_pView->Orders()->SetSide(side);
+    m_pView->Orders()->RefreshOpenClose();
+    QComboBox* dest = m_pView->OrderBar()->Destination();
+    if (const int at = dest->findText(QString::fromStdString(m_pView->ExchangeCodeToName(exchange))); at >= 0)
+        dest->setCurrentIndex(at);
+    m_pView->OrderBar()->SetPriceText(m_Shell.FormatPrice(price, m_pView->Settings().Decimals));
+    m_bPrefilled = true;
 }
 
 void COptionsOeFrame::RenewRequests(bool flag)
@@ -429,6 +436,11 @@ void COptionsOeFrame::OnSubscribedData(CBaseMsg* msg, void*)
         if (auto* p = dynamic_cast<CPositionMsg*>(msg); p != nullptr && p->Sym == m_strCurrentSeries &&
                                                         p->Acct == m_pView->OrderBar()->Account()->currentText().toStdString()) {
             m_nPosition = m_Shell.PositionQty(m_strCurrentSeries, p->Acct);
+            // Unless position changes keep the order fields, the quantity and open or close follow.
+            if (!m_Shell.Globals().PosChg && !m_pView->Orders()->DeskMode()) {
+                m_pView->Orders()->ApplyDefaultQuantity();
+                m_pView->Orders()->RefreshOpenClose();
+            }
             ShowPosition();
         }
         return;
@@ -882,7 +894,8 @@ void COptionsOeFrame::OnFastTick()
     }
 }
 
-void COptionsOeFrame::SetLinkedSymbol(const std::string& symbol, const std::string&, int group, int, double, int)
+void COptionsOeFrame::SetLinkedSymbol(const std::string& symbol, const std::string&, int group, int fromBid,
+                                      double price, int exchange)
 {
     if (group != GetLinkGroup() || symbol.empty())
         return;
@@ -892,6 +905,10 @@ void COptionsOeFrame::SetLinkedSymbol(const std::string& symbol, const std::stri
         if (root == m_strCurrentSeries)
             return;
         m_pView->SetOptionSymbol(root);
+        // A price clicked in a linked window (a chain's bid or ask) chooses the side and the
+        // exchange's destination, as a price handed over by an opener does.
+        if (price != 0)
+            PrefillClickedPrice(fromBid != 0, price, static_cast<char>(exchange));
         return;
     }
     if (symbol != GetFullSymbol()) {

@@ -117,7 +117,12 @@ public:
     void SaveAsDefault();
     // The quantity or price box a typed letter left for the symbol box; Enter there goes back to it.
     QWidget* ReturnFocus() const { return m_pReturnFocus; }
+    // The quantity the opener handed over (0: none).
+    int OpeningQuantity() const { return m_Opening.Quantity; }
     void ForgetReturnFocus() { m_pReturnFocus = nullptr; }
+
+    // What the opener handed over (symbol, side, price, account, quantity).
+    const OptionsOeOpening& Opening() const { return m_Opening; }
 
     // The series state the view reads and writes.
     std::string m_strUnderlyingRoot;
@@ -150,6 +155,9 @@ protected:
 
 private:
     bool HandleKey(QKeyEvent* e, QObject* watched);
+    // A price taken from a book side elsewhere: the side by "JoinTake", the destination of its
+    // exchange, the price; the fields count as prefilled.
+    void PrefillClickedPrice(bool fromBid, double price, char exchange);
     // The keypad's quantity keys over the quantity box; true when the key was taken.
     bool HandleKeypadQuantity(QKeyEvent* e, QObject* watched);
     void ReadWindowKeys(const std::string& section, const std::string& file);

@@ -45,6 +45,7 @@ COptionsOeOrderBar::COptionsOeOrderBar(QWidget* parent) : CClipBar(parent)
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(1);
     auto* main = new QWidget(this);
+    m_pLines[0] = main;
     rows->addWidget(main);
     m_pLayout = new QHBoxLayout(main);
     m_pLayout->setContentsMargins(2, 1, 2, 1);
@@ -78,6 +79,7 @@ COptionsOeOrderBar::COptionsOeOrderBar(QWidget* parent) : CClipBar(parent)
     m_pSide->addItem(Res(2709));
     m_pSide->addItem(Res(2710));
     m_pSide->setCurrentIndex(-1);
+    connect(m_pSide, &QComboBox::currentIndexChanged, this, [this] { ApplySideColours(); });
     // The display quantity is a quantity combo: its arrows step it down to 0, its one entry is 3537.
     m_pDisplayQty = WithId(new CQtyCombo(this), 1530);
     m_pDisplay = m_pDisplayQty;
@@ -104,6 +106,7 @@ COptionsOeOrderBar::COptionsOeOrderBar(QWidget* parent) : CClipBar(parent)
     m_pLayout->addWidget(m_pSide);
     m_pLayout->addWidget(m_pClear);
     auto* second = new QWidget(this);
+    m_pLines[1] = second;
     rows->addWidget(second);
     auto* line2 = new QHBoxLayout(second);
     line2->setContentsMargins(2, 1, 2, 1);
@@ -172,6 +175,14 @@ void COptionsOeOrderBar::ShowHighlight(bool buy, bool sell)
                               : "QPushButton { padding: 1px 4px; }");
     m_pSell->setStyleSheet(sell ? "QPushButton { background: #ff0000; color: white; font-weight: bold; padding: 1px 4px; }"
                                 : "QPushButton { padding: 1px 4px; }");
+}
+
+void COptionsOeOrderBar::ApplySideColours()
+{
+    const QString side = m_pSide->currentText();
+    m_pSide->setStyleSheet(side == Res(2709)   ? QStringLiteral("QComboBox { background: #0000ff; color: white; }")
+                           : side == Res(2710) ? QStringLiteral("QComboBox { background: #ff0000; color: white; }")
+                                               : QString());
 }
 
 void COptionsOeOrderBar::SetSellOnLeft(bool on)
@@ -269,5 +280,11 @@ void COptionsOeOrderBar::SelectDefaultPriceType(int code)
 }
 
 void COptionsOeOrderBar::SetPriceText(const std::string& text) { m_pPrice->setEditText(QString::fromStdString(text)); }
+
+void COptionsOeOrderBar::ShowOrderLines(bool shown)
+{
+    for (QWidget* line : m_pLines)
+        line->setVisible(shown);
+}
 
 } // namespace tvl::optoe

@@ -46,6 +46,9 @@ public:
     QComboBox* Display() const { return m_pDisplay; }
     CQtyCombo* DisplayQty() const { return m_pDisplayQty; }
     QPushButton* ClearButton() const { return m_pClear; }
+    // The order bar proper: its two lines of side buttons, quantity, price and routing fields. The
+    // extra fields and the desk orders below are bars of their own, shown without it as well.
+    void ShowOrderLines(bool shown);
     // The extra order fields (a row of their own): price type, stop price, swipe list, currency,
     // covered and order flag.
     QWidget* ExtraRow() const { return m_pExtra; }
@@ -61,6 +64,9 @@ public:
     QComboBox* DeskOrders() const { return m_pDesk; }
     // The Buy or Sell button drawn as the chosen side (blue or red, white text), or neither.
     void ShowHighlight(bool buy, bool sell);
+    // The side box in the side's colours: blue for a buy, red for a sell (white text), else the
+    // skin's own.
+    void ApplySideColours();
     // With "SellOnLeft" the two side buttons change places.
     void SetSellOnLeft(bool on);
     void SetAccounts(const std::vector<std::string>& accounts, const std::string& preferred);
@@ -92,6 +98,7 @@ private:
     QComboBox* m_pDisplay = nullptr;
     CQtyCombo* m_pDisplayQty = nullptr;
     QPushButton* m_pClear = nullptr;
+    QWidget* m_pLines[2] = {nullptr, nullptr};
     QWidget* m_pExtra = nullptr;
     QLineEdit* m_pStop = nullptr;
     QComboBox* m_pCurrency = nullptr;

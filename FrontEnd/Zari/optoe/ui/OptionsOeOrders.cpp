@@ -187,7 +187,15 @@ int COptionsOeOrders::DefaultQuantity() const
     return g.UsePosAsDefQty ? std::abs(m_Frame.m_nPosition) : std::abs(g.DefQty);
 }
 
-int COptionsOeOrders::DefaultDisplay(const std::string&) const { return -1; }
+void COptionsOeOrders::ApplyDefaultQuantity()
+{
+    if (!m_Frame.m_bDefaultsAllowed)
+        return;
+    const int opened = m_Frame.m_bPrefilled ? m_Frame.OpeningQuantity() : 0;
+    m_View.OrderBar()->Quantity()->setValue(opened > 0 ? opened : DefaultQuantity());
+}
+
+int COptionsOeOrders::DefaultDisplay(const std::string& dest) const { return m_Shell.DestinationDisplay(dest); }
 bool COptionsOeOrders::IsPlainPrice(const std::string& text) const { return m_Shell.IsPlainPrice(text); }
 double COptionsOeOrders::PriceValue(const std::string& text) const
 {
@@ -199,10 +207,17 @@ std::vector<std::string> COptionsOeOrders::SwipeList(const std::string& dest) co
 void COptionsOeOrders::ApplyFill(const OoeHotkeyFill& f)
 {
     COptionsOeOrderBar* bar = m_View.OrderBar();
+    // A destination or time in force the window does not offer for options leaves its box as it
+    // is; an empty one clears the choice.
+    auto offered = [](QComboBox* box, const std::string& text) {
+        const int at = text.empty() ? -1 : box->findText(Q(text));
+        if (at >= 0 || text.empty())
+            box->setCurrentIndex(at);
+    };
     if (f.Dest)
-        SelectText(1162, *f.Dest);
+        offered(bar->Destination(), *f.Dest);
     if (f.Tif)
-        SelectText(1217, *f.Tif);
+        offered(bar->Tif(), *f.Tif);
     if (f.Currency)
         SelectText(1161, *f.Currency);
     if (f.Account) {
@@ -378,6 +393,7 @@ void COptionsOeOrders::SetSide(const std::string& side)
     if (bar->Side()->currentIndex() != at) {
         const QSignalBlocker quiet(bar->Side());
         bar->Side()->setCurrentIndex(at);
+        bar->ApplySideColours();
     }
     if (m_Shell.Globals().ButtonHilite != 3)
         return;
@@ -401,19 +417,31 @@ void COptionsOeOrders::ResetOrderFields(bool full)
     if (!full)
         return;
     SetSide("");
-    if (m_Frame.m_bDefaultsAllowed) {
-        const OoeGlobals g = m_Shell.Globals();
-        const std::string dest = DefaultDestination();
-        SelectText(1162, dest);
-        // The destination's time in force only while the trader's list offers it.
-        bar->Tif()->setCurrentIndex(bar->Tif()->findText(Q(DefaultTif(dest))));
-        ApplyDestinationCurrency(dest);
-        SelectText(1160, DefaultAccount(dest));
-        bar->Covered()->setChecked(g.Covered == Text(4604));
-        if (g.PrefillOpenClose)
-            SelectText(1720, OpenCloseForSide("", m_Frame.m_nPosition, Rules().Text));
-    }
+    ApplyDestination("");
     m_View.ApplyDefaultPrice();
+}
+
+void COptionsOeOrders::ApplyDestination(std::string dest)
+{
+    if (!m_Frame.m_bDefaultsAllowed)
+        return;
+    COptionsOeOrderBar* bar = m_View.OrderBar();
+    const OoeGlobals g = m_Shell.Globals();
+    if (dest.empty())
+        dest = DefaultDestination();
+    SelectText(1162, dest);
+    // The destination's time in force only while the trader's list offers it.
+    bar->Tif()->setCurrentIndex(bar->Tif()->findText(Q(DefaultTif(dest))));
+    ApplyDestinationCurrency(dest);
+    ApplyDestinationDisplay(dest);
+    // The account the window was opened with stays over the default.
+    const std::string& opened = m_Frame.Opening().Account;
+    SelectText(1160, m_Frame.m_bPrefilled && !opened.empty() ? opened : DefaultAccount(dest));
+    bar->Covered()->setChecked(g.Covered == Text(4604));
+    if (g.PrefillOpenClose)
+        SelectText(1720, OpenCloseForSide("", m_Frame.m_nPosition, Rules().Text));
+    else
+        bar->OpenClose()->setCurrentIndex(-1);
 }
 
 void COptionsOeOrders::RefillLists()
@@ -446,6 +474,14 @@ void COptionsOeOrders::ApplyCurrencyPermission()
     box->setEnabled(currency);
     if (!currency)
         box->setCurrentIndex(-1);
+}
+
+void COptionsOeOrders::ApplyDestinationDisplay(const std::string& dest)
+{
+    if (!m_Frame.m_bDefaultsAllowed)
+        return;
+    const int d = DefaultDisplay(dest);
+    m_View.OrderBar()->Display()->setEditText(Q(d < 0 ? Text(3537) : std::to_string(d)));
 }
 
 void COptionsOeOrders::ApplyDestinationCurrency(const std::string& dest)
@@ -715,6 +751,26 @@ void COptionsOeOrders::OnSeriesFirstQuote()
     const std::string root = RootOf(m_DeskOrder->Symbol);
     if (root == m_Frame.m_strRequestedSeries || root == m_Frame.m_strCurrentSeries)
         LoadDeskFields();
+}
+
+void COptionsOeOrders::OnUnderlyingQuote()
+{
+    // A hotkey waiting for its series fills the fields itself.
+    if (m_Hotkeys.FillPending() || m_Hotkeys.SendPending())
+        return;
+    if (m_DeskOrder) {
+        // A desk order moving the window to its series fills the fields at that series' quote.
+        if (!m_bDeskFieldsPending && m_Frame.m_bDefaultsAllowed)
+            LoadDeskFields();
+        return;
+    }
+    if (m_Shell.Globals().SymAcctChg) {
+        m_Frame.m_nPosition =
+            m_Shell.PositionQty(m_Frame.m_strCurrentSeries, S(m_View.OrderBar()->Account()->currentText()));
+        m_Frame.ShowPosition();
+        return;
+    }
+    ApplyDestination("");
 }
 
 void COptionsOeOrders::LoadDeskFields()

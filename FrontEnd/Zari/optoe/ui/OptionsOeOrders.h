@@ -39,6 +39,9 @@ public:
     // Clear (1127): the fields reset with their defaults, or the series left ("ClearAction" 0).
     void Clear();
     void ResetOrderFields(bool full);
+    // While defaults are allowed: the destination (empty: the default one), its time in force and
+    // currency, the account (the opener's, else the default), covered and open/close.
+    void ApplyDestination(std::string dest);
     // The destination list again from the program's (a destination switched off leaves it; the
     // choice stays while still offered, else the default), the currency box by the station's
     // permission (off: no selection).
@@ -48,6 +51,12 @@ public:
     void FillChoiceLists();
     // While defaults are allowed the currency box shows the destination's default currency.
     void ApplyDestinationCurrency(const std::string& dest);
+    // While defaults are allowed the display quantity box shows the destination's default display
+    // quantity (text 3537 for the whole quantity).
+    void ApplyDestinationDisplay(const std::string& dest);
+    // While defaults are allowed the quantity box shows the opener's quantity while the fields are
+    // prefilled with one, else the default quantity.
+    void ApplyDefaultQuantity();
     // The currency box can be chosen from only with the station's currency entitlement.
     void ApplyCurrencyPermission();
     // The open/close box for the account's position in the series and the chosen side.
@@ -79,6 +88,9 @@ public:
     // The current series' first quote: a desk order that moved the window to its series fills the
     // fields now, after the series' own defaults.
     void OnSeriesFirstQuote();
+    // The underlying's quote: the fields of the selected desk order, with "SymAcctChg" the
+    // account's position only, otherwise the default destination and what follows it.
+    void OnUnderlyingQuote();
     // Whether a desk order's fields are loaded on this series (its later quote replies keep them).
     bool HoldsDeskFieldsFor(const std::string& series) const
     {

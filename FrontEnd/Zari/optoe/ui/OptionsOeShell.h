@@ -28,6 +28,7 @@ struct OoeGlobals {
     bool ExchView = false;
     bool IncludeOrders = false;
     bool ShowLastTick = false;
+    bool SizeHundreds = false;  // [General]: the quote panels show sizes in round lots
     bool MinPrecision = false;  // [General]: changes keep their finer decimals
     bool SymAutoComplete = true;  // [General]: the symbol box completes typed symbols from its list
     bool SellOnLeft = false;
@@ -35,6 +36,7 @@ struct OoeGlobals {
     std::uint32_t OrderBack = 0x00FFFF, OrderText = 0x000000;
     int GlobalPrecision = 2;
     bool PriceDef = false, SymAcctChg = false;
+    bool PosChg = true;  // a position change keeps the order fields; off: the quantity follows
     bool SymbolFirst = false;  // captions name the symbol before the description
     bool AccountInCaption = false;
     bool KeypadEnterTransmits = true, EnterXmitInSelectors = false, LettersToSymbol = false;
@@ -146,6 +148,10 @@ public:
     virtual std::string GlobalDefaultAccount(const std::string& symbol, const std::string& dest) const = 0;
     virtual std::string DefaultTif(const std::string& dest) const = 0;
     virtual std::string DefaultCurrency(const std::string& dest) const = 0;
+    // The rate from the series' currency to the account's (1 when there is none).
+    virtual double CurrencyRate(const std::string& series, const std::string& account) const = 0;
+    // The destination's default display quantity; below 0 for the whole quantity (text 3537).
+    virtual int DestinationDisplay(const std::string& dest) const = 0;
     // The option swipe list a destination names (empty: none).
     virtual std::vector<std::string> SwipeList(const std::string& dest) const = 0;
     // The order confirmation; true only for OK.

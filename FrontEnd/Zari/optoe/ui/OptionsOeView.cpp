@@ -212,8 +212,11 @@ void COptionsOeView::BuildControls()
     layout->addWidget(m_pSideGrids, 1);
     layout->addWidget(m_pExchGrid, 1);
 
+    // A remembered underlying picked from the list (or matched by the text on leaving the box); an
+    // option symbol typed in option mode still waits for its Enter.
     connect(m_pSymbol, &QComboBox::activated, this, [this](int index) {
-        OnUnderlyingEntered(m_pSymbol->itemText(index).toStdString());
+        if (m_pUnderMode->isChecked())
+            OnUnderlyingEntered(m_pSymbol->itemText(index).toStdString());
     });
     connect(m_pExpiry, &QComboBox::activated, this, [this](int) { OnExpiryChosen(); });
     connect(m_pStrike, &QComboBox::activated, this, [this](int) { SelectSeries(); });
@@ -260,6 +263,7 @@ void COptionsOeView::BuildControls()
     // A destination the trader picks brings its own default currency.
     connect(m_pOrderBar->Destination(), &QComboBox::activated, this, [this](int i) {
         m_pOrders->ApplyDestinationCurrency(m_pOrderBar->Destination()->itemText(i).toStdString());
+        m_pOrders->ApplyDestinationDisplay(m_pOrderBar->Destination()->itemText(i).toStdString());
     });
     connect(this, &COptionsOeView::hotkeyButtonPressed, this,
             [this](int cmd) { m_pOrders->Hotkeys().OnHotkeyButton(static_cast<unsigned>(cmd)); });
@@ -368,8 +372,12 @@ void COptionsOeView::OnGridClick(COptionsOeBookGrid& grid, int row, int columnId
 {
     const auto& ids = grid.DisplayRows();
     const Row* r = row >= 0 && row < static_cast<int>(ids.size()) ? m_Book.Find(ids[static_cast<std::size_t>(row)]) : nullptr;
-    if (r == nullptr)
+    if (r == nullptr) {
+        // A click on the bid or ask grid leaves the keyboard in the price box, rows or none.
+        if (grid.Kind() != GridKind::Exchange)
+            m_pOrderBar->Price()->setFocus();
         return;
+    }
     // A click in the exchange column of the trader's own order cancels it.
     if (r->Keyed && columnId == 0 && grid.Kind() != GridKind::Exchange) {
         m_Shell.CancelOwnOrder(m_Frame, r->Key, m_Shell.Globals().CxlConfirm);
@@ -490,12 +498,14 @@ void COptionsOeView::SetClickedExchangeSpecial(bool special)
     if (special) {
         list.push_back(name);
     } else {
-        const auto at = std::find(list.begin(), list.end(), name);
+        const auto at = std::find_if(list.begin(), list.end(),
+                                     [&name](const std::string& e) { return SameExchangeName(e, name); });
         if (at != list.end())
             list.erase(at);
     }
     m_Book.SpecialExchanges = list;
-    m_Book.MarkSpecialExchange(name, special);
+    // A second entry of the name (in another case) keeps its rows marked.
+    m_Book.MarkSpecialExchange(name, m_Book.IsSpecial(name));
     m_pOrderBar->Price()->setFocus();
     RedrawGrids();
 }
@@ -643,7 +653,9 @@ void COptionsOeView::RecalcLayout()
     m_pOrderBar->DeskRow()->setVisible(b[8]);
     m_pSeriesBar->setVisible(b[0]);
     m_pUnderPanel->setVisible(b[1]);
-    m_pOrderBar->setVisible(b[2]);
+    // The extra fields and the desk-order list stack below the order lines as bars of their own.
+    m_pOrderBar->ShowOrderLines(b[2]);
+    m_pOrderBar->setVisible(b[2] || b[3] || b[8]);
     m_pSideGrids->setVisible(b[4] && !m_Frame.m_bBookPerExchange);
     m_pExchGrid->setVisible(b[4] && m_Frame.m_bBookPerExchange);
     m_pOptionPanel->setVisible(b[7]);
@@ -735,6 +747,9 @@ void COptionsOeView::SetUnderlying(std::string symbol, bool force, bool broadcas
     ClearQuotePanels();
     ClearSeriesLists();
     ClearBookRows();
+    // The fields start empty for the new underlying; its quote brings the defaults back.
+    if (force || !m_Shell.Globals().SymAcctChg)
+        m_pOrders->ResetOrderFields(false);
     m_Frame.m_nPosition = 0;
     if (!symbol.empty())
         m_Frame.RequestUnderlyingQuote(symbol, true, requestFlag);
@@ -828,8 +843,13 @@ void COptionsOeView::ApplyDefaultPrice()
     in.SellExpr = PriceAndIncToStr(g.SellPrice.empty() ? ResStd(2703) : g.SellPrice, g.SellInc);
     in.BuyStp = g.BuyStp;
     in.SellStp = g.SellStp;
+    const std::string side = m_pOrders->HighlightedSide();
+    in.BuyHilited = !side.empty() && side == ResStd(2709);
+    in.SellHilited = !side.empty() && side == ResStd(2710);
     in.Last = q ? q->LastPrice : 0;
     in.LastWord = ResStd(2702);
+    in.Close = q ? q->ClosePrice : 0;
+    in.CloseWord = ResStd(2705);
     const DefaultPrice d = ChooseDefaultPrice(in);
     m_pOrderBar->SelectDefaultPriceType(d.PriceTypeCode);
     m_pOrderBar->SetPriceText(d.Text);
@@ -979,6 +999,8 @@ void COptionsOeView::OnQuoteReply(CQuoteRplyMsg& reply)
         if (root == first->Sym && (cls.size() <= 1)) {
             m_Frame.m_bUnderlyingQuote = true;
             m_Frame.RequestSeriesList(first->Sym, true);
+            RememberUnderlying();
+            m_pOrders->OnUnderlyingQuote();
             ShowUnderlyingQuote();
             ShowGreeks(false);
             // The status bar names the market the underlying is listed on.
@@ -992,12 +1014,27 @@ void COptionsOeView::OnQuoteReply(CQuoteRplyMsg& reply)
         }
         if (first->Sym == m_Frame.m_strRequestedSeries) {
             m_Frame.m_bSeriesQuote = true;
+            // Without the series list the series' own quote names its expiry, strike and put or
+            // call, and makes it the series in use.
+            if (m_Settings.NoChain) {
+                SeriesEntry e;
+                e.Sym = first->Sym;
+                e.Underlying = first->Underlying().empty() ? m_strUnderlying : first->Underlying();
+                e.Expiry = ParseExpiryDate(first->Maturity);
+                e.Strike = first->StrikePrice;
+                e.Call = first->PutCall == 'C';
+                e.OptionRoot = OptionRootOf(first->Sym);
+                FillSeriesBoxes(e);
+                ApplySeries();
+            }
             if (m_Frame.m_bSeriesRestore) {
                 m_Frame.m_bSeriesRestore = false;
                 m_Frame.m_bPrefilled = false;
             }
-            // The fields of a desk order already loaded on this series stay over the defaults.
-            if (!m_Shell.Globals().SymAcctChg && !m_pOrders->HoldsDeskFieldsFor(first->Sym))
+            // The fields of a desk order already loaded on this series stay over the defaults, and so
+            // do those a hotkey waiting for this quote keeps.
+            const bool hotkeyWaits = m_pOrders->Hotkeys().FillPending() || m_pOrders->Hotkeys().SendPending();
+            if (!m_Shell.Globals().SymAcctChg && !m_pOrders->HoldsDeskFieldsFor(first->Sym) && !hotkeyWaits)
                 ApplyDefaultPrice();
             ShowOptionQuote();
             ShowGreeks(false);
@@ -1066,6 +1103,11 @@ void COptionsOeView::OnBookReply(CBookRplyMsg& reply)
     RedrawGrids();
     if (!m_Frame.m_bSeriesRestore)
         ApplySeries();
+    // The group follows a series loaded by its book as one loaded by its quotes by exchange.
+    if (m_Frame.GetLinkGroup() > 0)
+        m_Shell.BroadcastLinkedSymbol(m_Frame, m_strUnderlying, m_Shell.JoinSymbol(m_Frame.m_strRequestedSeries, 'O'),
+                                      m_Frame.GetLinkGroup());
+    RecalcLayout();
 }
 
 void COptionsOeView::OnBookUpdate(const CBookUpdateMsg& u)
@@ -1173,6 +1215,20 @@ void COptionsOeView::ApplySeries()
     m_Frame.UpdateCaption("");
 }
 
+void COptionsOeView::RememberUnderlying()
+{
+    const QString text = QString::fromStdString(m_strUnderlying);
+    if (text.isEmpty() || text.at(0).isLower())
+        return;
+    const QSignalBlocker quiet(m_pSymbol);
+    if (const int old = m_pSymbol->findText(text, Qt::MatchFixedString); old >= 0)
+        m_pSymbol->removeItem(old);
+    m_pSymbol->insertItem(0, text);
+    m_pSymbol->setCurrentIndex(0);
+    if (m_pSymbol->hasFocus())
+        m_pSymbol->lineEdit()->selectAll();
+}
+
 void COptionsOeView::RefreshSelectionColours()
 {
     const bool inUse = !m_Frame.m_strCurrentSeries.empty() &&
@@ -1196,6 +1252,8 @@ PanelFormats COptionsOeView::Formats() const
     const int decimals = m_Settings.Decimals;
     f.Price = [this, decimals](double v) { return m_Shell.FormatPrice(v, decimals); };
     f.Volume = [this](double v) { return m_Shell.FormatVolume(v); };
+    const bool hundreds = m_Shell.Globals().SizeHundreds;
+    f.Size = [hundreds](int v) { return ConvertSize(v, hundreds, false); };
     f.ShowLastTick = m_Shell.Globals().ShowLastTick;
     f.MinPrecision = m_Shell.Globals().MinPrecision;
     f.Decimals = decimals;
@@ -1260,6 +1318,8 @@ void COptionsOeView::ShowGreeks(bool positionOnly)
     in.ImpliedVol = q->ImpliedVol;
     in.NetChange = q->NetChange;
     in.Position = m_Frame.m_nPosition;
+    // The position's value in the account's currency.
+    in.CurrencyRate = m_Shell.CurrencyRate(series, m_pOrderBar->Account()->currentText().toStdString());
     in.Multiplier = q->ContractMultiplier > 0 ? q->ContractMultiplier : q->Multiplier() > 0 ? q->Multiplier() : 100;
     in.Decimals = m_Settings.Decimals;
     in.MinPrecision = m_Shell.Globals().MinPrecision;

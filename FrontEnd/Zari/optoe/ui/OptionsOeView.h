@@ -174,6 +174,9 @@ private:
     // while the scroll bars show).
     void LayoutGrids();
     void FillSeriesBoxes(const SeriesEntry& e);
+    // The quoted underlying goes on top of the symbol box's list, once (a text starting with a
+    // lower-case letter is no symbol and stays out).
+    void RememberUnderlying();
     int SelectedExpiry() const;
     PanelFormats Formats() const;
     void FillPanel(COptionsOePanel& panel, const CQuoteInfo* q);

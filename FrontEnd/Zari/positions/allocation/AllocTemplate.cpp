@@ -102,7 +102,8 @@ AllocTemplate ParseTemplate(const std::vector<std::string>& lines)
         const auto at = line.find(kModeKey);
         if (n == 1 && at != std::string::npos) {
             const std::size_t c = at + std::char_traits<char>::length(kModeKey);
-            t.percent = c < line.size() && line[c] == '1';
+            t.modeMark = c < line.size() ? line[c] : 0;
+            t.percent = t.modeMark == '1';
             t.modeLine = true;
             continue;
         }

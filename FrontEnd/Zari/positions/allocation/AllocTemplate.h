@@ -21,8 +21,9 @@ struct CAllocRow {
 };
 
 struct AllocTemplate {
-    bool percent = true;
+    bool percent = true;   // applied as percentages: the mode line's mark is '1', or there is none
     bool modeLine = false; // the file began with "bQtyPercent="
+    char modeMark = 0;     // the character after "bQtyPercent="; the editor shows quantities only for '0'
     std::vector<CAllocRow> entries;
 };
 

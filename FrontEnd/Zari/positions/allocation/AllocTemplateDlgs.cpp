@@ -202,9 +202,19 @@ CAllocTemplateDlg::CAllocTemplateDlg(QWidget* parent, const AllocTexts& texts, c
     grid->addWidget(box, 7, 1, 1, 3);
     connect(m_mode, &QComboBox::currentIndexChanged, this, &CAllocTemplateDlg::Fill);
     connect(m_list, &QTreeWidget::itemSelectionChanged, this, &CAllocTemplateDlg::Fill);
-    connect(m_list, &QTreeWidget::itemDoubleClicked, this, &CAllocTemplateDlg::OnEdit);
+    // A double click anywhere in the list, below the rows too: edit the selected row, else add.
+    m_list->viewport()->installEventFilter(this);
     resize(760, 340);
     Fill();
+}
+
+bool CAllocTemplateDlg::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == m_list->viewport() && e->type() == QEvent::MouseButtonDblClick) {
+        OnEdit();
+        return true;
+    }
+    return QDialog::eventFilter(watched, e);
 }
 
 void CAllocTemplateDlg::showEvent(QShowEvent* e)
@@ -289,7 +299,7 @@ void CAllocTemplateDlg::Load(const std::string& path)
         return;
     }
     if (t.modeLine)
-        m_mode->setCurrentIndex(t.percent ? 0 : 1);
+        m_mode->setCurrentIndex(t.modeMark == '0' ? 1 : 0);
     m_rows = t.entries;
     Fill();
 }

@@ -20,6 +20,8 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolkitTexts.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -432,14 +434,22 @@ CNewAllocationDlg::CNewAllocationDlg(QWidget* parent, const AllocContext& ctx,
     column->addWidget(cancel);
     grid->addLayout(column, 0, 2, 4, 1);
     connect(m_lines, &QTreeWidget::itemSelectionChanged, this, &CNewAllocationDlg::Refresh);
-    connect(m_lines, &QTreeWidget::itemDoubleClicked, this, [this] {
+    // A double click anywhere in the lines, below them too: edit with a line selected, else add.
+    m_lines->viewport()->installEventFilter(this);
+    resize(900, 520);
+    Refresh();
+}
+
+bool CNewAllocationDlg::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == m_lines->viewport() && e->type() == QEvent::MouseButtonDblClick) {
         if (m_lines->selectedItems().isEmpty())
             OnAdd();
         else
             OnEdit();
-    });
-    resize(900, 520);
-    Refresh();
+        return true;
+    }
+    return QDialog::eventFilter(watched, e);
 }
 
 void CNewAllocationDlg::showEvent(QShowEvent* e)
@@ -472,6 +482,11 @@ std::string CNewAllocationDlg::Price(double v) const
 void CNewAllocationDlg::Refresh()
 {
     const int keep = SelectedLine();
+    // The trade rows the trader chose stay chosen (by their keys, as a rebuild may move them).
+    std::vector<std::string> chosen;
+    for (QTreeWidgetItem* item : m_trades->selectedItems())
+        chosen.push_back(item->data(0, Qt::UserRole).toString().toStdString());
+    m_trades->blockSignals(true);
     m_trades->clear();
     for (const CTsSummaryRow& r : m_model.Rows()) {
         auto* item = new QTreeWidgetItem(m_trades, {Q(r.SideLabel), Q(r.Sym), Q(r.Acct),
@@ -481,7 +496,11 @@ void CNewAllocationDlg::Refresh()
         item->setTextAlignment(3, Qt::AlignCenter);
         for (int c : {4, 5})
             item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+        item->setData(0, Qt::UserRole, Q(r.Key));
+        if (std::find(chosen.begin(), chosen.end(), r.Key) != chosen.end())
+            item->setSelected(true);
     }
+    m_trades->blockSignals(false);
     m_lines->blockSignals(true);
     m_lines->clear();
     for (const CTradeAllocItem& l : m_model.lines) {

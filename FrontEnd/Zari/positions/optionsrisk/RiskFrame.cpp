@@ -320,9 +320,11 @@ void COptionsRiskFrame::StartUp()
     SetCaption(services_.traderId ? services_.traderId() : std::string());
     if (services_.registerPositions && services_.accounts)
         services_.registerPositions(services_.accounts(), true);
+    // The list opens sorted by account; a later start-up (a new login) keeps the trader's sort.
+    if (model_.SortColumn() < 0)
+        model_.SortRows(1, true);
     if (services_.groups)
         model_.LoadPositions(services_.groups());
-    model_.SortRows(1, true);
     Refresh();
 }
 
@@ -405,14 +407,17 @@ bool COptionsRiskFrame::IsCommandEnabled(unsigned id) const
     case kOrSelectAll:
     case kOrPrint: return !model_.List().empty();
     case kOrShowHidden: return model_.HasHidden();
-    case kOrNewFilter:
-    case kOrRemoveCondition: return filter_ != nullptr && !filter_->Conditions().empty();
+    case kOrNewFilter: return filter_ != nullptr && !filter_->Conditions().empty();
+    // The condition commands act on the data column the header was last right-clicked on.
+    case kOrEditCondition: return filter_ != nullptr && headerColumn_ >= 0 && headerColumn_ < kRiskColumns;
+    case kOrRemoveCondition:
+        return filter_ != nullptr && headerColumn_ >= 0 && headerColumn_ < kRiskColumns &&
+               filter_->Conditions().Contains(headerColumn_);
     case kOrFilterOnCell: return filter_ != nullptr && clickedRow_ >= 0 && clickedColumn_ >= 0;
     case kOrReloadFilter:
     case kOrOpenFilter:
     case kOrSaveFilter:
-    case kOrSaveFilterAs:
-    case kOrEditCondition: return filter_ != nullptr;
+    case kOrSaveFilterAs: return filter_ != nullptr;
     case kOrSettings:
     case kOrToggleMenu:
     case kOrPrintDirect: return true;
@@ -627,6 +632,10 @@ bool COptionsRiskFrame::eventFilter(QObject* watched, QEvent* event)
             headerDown_ = true;
             headerPress_ = m->globalPosition().toPoint();
             headerOffset_ = headerPress_ - frameGeometry().topLeft();
+            // The filter's condition commands take the column under this click.
+            headerColumn_ = header->logicalIndexAt(m->position().toPoint());
+            if (filterOwner_ != nullptr)
+                filterOwner_->ClickPoint = headerPress_;
             return true;
         }
         if (event->type() == QEvent::MouseMove && headerDown_) {

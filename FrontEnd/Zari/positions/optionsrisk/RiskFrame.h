@@ -165,6 +165,7 @@ private:
     std::unique_ptr<CRiskHotkeys> hotkeys_;
     bool saveOnClose_ = true;
     int clickedRow_ = -1, clickedColumn_ = -1;
+    int headerColumn_ = -1;   // the column under the last right-click on the header
     bool headerDown_ = false;
     QPoint headerPress_, headerOffset_;
 };

@@ -422,7 +422,11 @@ void CPositionSummaryFrame::BuildUi() {
             totals_->horizontalHeader()->moveSection(from, to);
     });
     connect(header_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { headerColumn_ = header_->logicalIndexAt(at); });
+            [this](const QPoint& at) {
+                headerColumn_ = header_->logicalIndexAt(at);
+                if (filterOwner_ != nullptr)
+                    filterOwner_->ClickPoint = header_->mapToGlobal(at);
+            });
     connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, totals_->horizontalScrollBar(),
             &QScrollBar::setValue);
     connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -1290,6 +1294,9 @@ bool CPositionSummaryFrame::eventFilter(QObject* watched, QEvent* event) {
             headerPress_ = m->globalPosition().toPoint();
             headerOffset_ = headerPress_ - frameGeometry().topLeft();
             headerColumn_ = header_->logicalIndexAt(m->position().toPoint());
+            // The filter's condition commands take the column under this click.
+            if (filterOwner_ != nullptr)
+                filterOwner_->ClickPoint = headerPress_;
         } else if (event->type() == QEvent::MouseMove && headerDown_) {
             move(m->globalPosition().toPoint() - headerOffset_);
         } else if (event->type() == QEvent::MouseButtonRelease && m->button() == Qt::RightButton) {

@@ -109,6 +109,9 @@ CStockWatchFrame::CStockWatchFrame(const CStockWatchEnv& env, QWidget* parent)
     m_bSnapParent = m_Settings.SnapParent;
     m_nSnapGroup = m_Settings.SnapGroup;
     m_nSnapSide = m_Settings.SnapSide;
+    // A window saved on top comes back on top.
+    if (m_bTopmost)
+        SetTopmost();
 
     m_pView = new CStockWatchView(*m_pList, m_Settings, this);
     m_pView->SetClickDrag(m_Services.ClickDrag());
@@ -131,8 +134,10 @@ CStockWatchFrame::CStockWatchFrame(const CStockWatchEnv& env, QWidget* parent)
     m_pView->OnInsertKey = [this] { RunCommand(ID_INSERT_BLANK); };
     m_pView->OnDeleteKey = [this] { RunCommand(ID_DELETE); };
     m_pView->OnHeaderClicked = [this](int column) {
-        if (m_pList->OnHeaderClick(column))
+        if (m_pList->OnHeaderClick(column)) {
+            UpdateSortMark();
             RowsMoved();
+        }
     };
     m_pView->OnRowDoubleClicked = [this](int row, int column) { OnDoubleClick(row, column); };
     m_pView->OnContextMenu = [this](const QPoint& global) {
@@ -176,6 +181,9 @@ CStockWatchFrame::CStockWatchFrame(const CStockWatchEnv& env, QWidget* parent)
     m_nMailPane = 1;
     BuildMenu();
     menuBar()->setVisible(m_Settings.ShowMenu);
+    // A window saved without its title bar comes back without it.
+    if (!m_Settings.ShowTitle)
+        setWindowFlag(Qt::FramelessWindowHint, true);
 
     // The window's size from its section; the place too, except for a later window from the template.
     const std::string pos = GetPrivateProfileString(m_strSection.c_str(), "WindowPos", "", File(m_strSection).c_str());
@@ -516,6 +524,7 @@ void CStockWatchFrame::OnStockWatchPropsChanged()
     m_pList->RefreshRows();
     m_pView->ApplyFont();
     m_pView->BuildColumns();
+    UpdateSortMark();
     UpdateTimerFlags();
     SaveViewSettings(false, false);
 }
@@ -581,6 +590,11 @@ std::string CStockWatchFrame::LinkSymbol() const
 {
     const CSwRow* r = m_pList->Row(m_pView->Selected());
     return r && r->IsQuoteRow() ? r->Symbol : std::string();
+}
+
+void CStockWatchFrame::UpdateSortMark()
+{
+    m_pView->SetSortMarks(m_pList->SortColumn(), m_pList->SortAscending(), m_Settings.SortInterval != -1);
 }
 
 void CStockWatchFrame::UpdateTimerFlags()
@@ -1045,9 +1059,13 @@ void CStockWatchFrame::OpenSettings()
         return;
     general->Store(next);
     misc->Store(next);
-    if (general->ShareWithAll())
-        m_Settings.WriteShared(kSwDefIni, next, general->ChangedOnly());
     const bool precChanged = next.LocalPrec != m_Settings.LocalPrec;
+    // Shared first, while this window still holds its old values: every window (this one too)
+    // applies the shared section, then this one takes the sheet's values over it.
+    if (general->ShareWithAll()) {
+        m_Settings.WriteShared(kSwDefIni, next, general->ChangedOnly());
+        m_Services.BroadcastSharedProps();
+    }
     m_Settings = next;
     m_Settings.PosValueColor = SwRgb(88, 184, 254);
     if (precChanged) {
@@ -1059,14 +1077,13 @@ void CStockWatchFrame::OpenSettings()
     m_pList->ResetHilites();
     m_pView->ApplyFont();
     m_pView->BuildColumns();
+    UpdateSortMark();
     UpdateTimerFlags();
     for (int i = 0; i < m_pList->Count(); ++i)
         if (CSwRow* r = m_pList->Row(i); r->Marks[CSwRow::kAlert] > 0)
             r->Marks[CSwRow::kAlert] = m_Settings.AlertDuration == 0 ? CSwRow::kAlertUntilCleared : m_Settings.AlertDuration;
     SaveViewSettings(false, false);
     SaveViewSettings(false, true);
-    if (general->ShareWithAll())
-        m_Services.BroadcastSharedProps();
 }
 
 // The normal place, also while maximised or minimised: a save then must not lose it.
@@ -1094,6 +1111,7 @@ void CStockWatchFrame::SaveViewSettings(bool closing, bool asTemplate)
     m_Settings.SnapParent = m_bSnapParent;
     m_Settings.SnapGroup = m_nSnapGroup;
     m_Settings.SnapSide = m_nSnapSide;
+    m_Settings.ShowTitle = !windowFlags().testFlag(Qt::FramelessWindowHint);
     m_Settings.ShowMenu = menuBar()->isVisible();
     m_Settings.ShowStatus = statusBar()->isVisible();
     m_Settings.ShowHeader = m_pView->Header()->isVisible();

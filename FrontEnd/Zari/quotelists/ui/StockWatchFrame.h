@@ -114,6 +114,8 @@ public:
     void OpenSettings();
     void SaveViewSettings(bool closing, bool asTemplate);
     void UpdateTimerFlags();
+    // The heading's sort column, direction and automatic re-sort mark (set while a re-sort runs).
+    void UpdateSortMark();
     const std::string& SectionName() const { return m_strSection; }
 
 protected:

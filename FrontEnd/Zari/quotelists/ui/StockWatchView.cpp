@@ -5,7 +5,9 @@
 #include "FrontEnd/Zari/quoterow/model/SwCells.h"
 #include "FrontEnd/Zari/quoterow/model/SwRow.h"
 #include "FrontEnd/Zari/quotelists/ui/SwIcons.h"
+#include "gui/controls/HeaderCtrl.h"
 #include "gui/controls/TextDrag.h"
+#include "gui/skin/Skin.h"
 
 #include <algorithm>
 #include <QApplication>
@@ -39,7 +41,7 @@ CStockWatchView::CStockWatchView(CSwList& list, CSwSettings& settings, QWidget* 
 {
     setObjectName("StockWatchList");
     m_pHeaderModel = new QStandardItemModel(0, kSwColumns, this);
-    m_pHeader = new QHeaderView(Qt::Horizontal, this);
+    m_pHeader = new CTvlHeaderCtrl(this);
     m_pHeader->setModel(m_pHeaderModel);
     m_pHeader->setSectionsMovable(true);
     m_pHeader->setSectionsClickable(true);
@@ -74,6 +76,7 @@ void CStockWatchView::ApplyFont()
     f.setItalic(fs.Italic);
     setFont(f);
     m_pHeader->setFont(f);
+    m_pHeader->viewport()->setFont(f); // the headings are painted in the list's font
     m_nRowHeight = std::min(64, QFontMetrics(f).height() + 4);
     viewport()->update();
 }
@@ -85,6 +88,12 @@ void CStockWatchView::BuildColumns()
     for (int id = 0; id < kSwColumns; ++id)
         titles << (id < int(m_Titles.size()) ? QString::fromStdString(m_Titles[id]) : QString());
     m_pHeaderModel->setHorizontalHeaderLabels(titles);
+    // Each heading is aligned as its column's cells are.
+    for (int id = 0; id < kSwColumns; ++id) {
+        const SwAlign a = SwCellAlign(id);
+        const Qt::Alignment h = a == SwAlign::Centre ? Qt::AlignHCenter : a == SwAlign::Right ? Qt::AlignRight : Qt::AlignLeft;
+        m_pHeaderModel->setHeaderData(id, Qt::Horizontal, int(h | Qt::AlignVCenter), Qt::TextAlignmentRole);
+    }
     // Logical index = column id; the visual order follows the order array.
     for (int v = 0; v < kSwColumns; ++v) {
         const int id = m_S.Columns[v];
@@ -98,7 +107,7 @@ void CStockWatchView::BuildColumns()
         // A column at its default width is never narrower than its heading: the default was
         // measured for a smaller font than the list's, and "% Change" came out cut.
         if (w > 0 && w == CSwSettings::DefaultWidth(id))
-            w = std::max(w, m_pHeader->sectionSizeHint(id));
+            w = std::max(w, m_pHeader->fontMetrics().horizontalAdvance(titles[id]) + 14);
         if (w > 0)
             m_pHeader->resizeSection(id, w);
     }
@@ -121,6 +130,15 @@ void CStockWatchView::ReadColumnLayout()
     m_S.Columns = order;
     for (int id = 0; id < kSwDataColumns; ++id)
         m_S.ColWidths[id] = m_pHeader->isSectionHidden(id) ? 0 : m_pHeader->sectionSize(id);
+}
+
+void CStockWatchView::SetSortMarks(int column, bool ascending, bool autoSort)
+{
+    m_pHeader->ClearAutoSorts();
+    m_pHeader->SetSortCol(column);
+    m_pHeader->SetSortUp(ascending);
+    if (column >= 0)
+        m_pHeader->SetAutoSort(column, autoSort);
 }
 
 int CStockWatchView::ColumnX(int id) const
@@ -185,12 +203,15 @@ QImage CStockWatchView::PaintRow(int row) const
     // The selection shows only in the active window; RowHilite 1 keeps the row's colours and frames it.
     const bool chosen = m_bActive && m_Sel.Contains(row);
     const bool selected = chosen && m_nRowHilite == 0;
-    const QColor hl = palette().color(QPalette::Highlight), hlText = palette().color(QPalette::HighlightedText);
+    // The look's selection colours: the skin's (white on its selection blue), else the system's.
+    const QColor hl = SkinQColor(kColorHighlight);
+    const QColor hlText = IsSkinned() ? QColor(Qt::white) : palette().color(QPalette::HighlightedText);
     const std::uint32_t rowBack = row % 2 ? m_S.SecondColor : m_S.FirstColor;
     p.fillRect(0, 0, 2, m_nRowHeight, Q(m_S.FirstColor));
     p.fillRect(2, 0, width - 2, m_nRowHeight, selected ? hl : Q(rowBack));
     if (!r)
         return img;
+    const SwCellFormat format = m_List.Host().CellFormat();
     const int dx = -horizontalScrollBar()->value();
     for (int v = 0; v < kSwColumns; ++v) {
         const int id = m_pHeader->logicalIndex(v);
@@ -205,7 +226,7 @@ QImage CStockWatchView::PaintRow(int row) const
         const SwColours c = SwCellColours(*r, id, rowBack, m_S);
         p.fillRect(cell, selected ? hl : Q(c.Back));
         p.setPen(selected ? hlText : Q(c.Text));
-        const QString text = QString::fromStdString(SwCellText(*r, id, m_S));
+        const QString text = QString::fromStdString(SwCellText(*r, id, m_S, format));
         const QRect tr = cell.adjusted(6, 0, -6, 0);
         Qt::Alignment align = Qt::AlignVCenter;
         const SwAlign a = SwCellAlign(id);
@@ -234,14 +255,14 @@ QImage CStockWatchView::PaintRow(int row) const
                     p.fillRect(seg.translated(0, h), Q(r->AskTicks[i]));
             }
         } else if (id == 6 && r->Permitted2 && !r->SpreadRow && r->Quote) {
-            const QString bid = QString::fromStdString(SwCellText(*r, 24, m_S));
-            const QString both = bid + "x" + QString::fromStdString(SwCellText(*r, 25, m_S));
+            const QString bid = QString::fromStdString(SwCellText(*r, 24, m_S, format));
+            const QString both = bid + "x" + QString::fromStdString(SwCellText(*r, 25, m_S, format));
             const int halfX = p.fontMetrics().horizontalAdvance("x") / 2;
             const int x0 = std::max(x, x + w / 2 - p.fontMetrics().horizontalAdvance(bid) - halfX);
             p.drawText(QRect(x0, 0, x + w - x0, m_nRowHeight), Qt::AlignVCenter | Qt::AlignLeft, both);
         } else if (id == 12 && w >= 14) {
             int icons[7];
-            const int n = SwAlertIcons(*r, icons);
+            const int n = SwAlertIcons(*r, icons, m_S.TopTenCells);
             for (int i = 0, ix = x + 1; i < n && ix + 13 < x + w; ++i, ix += 14)
                 SwDrawIcon(p, QRect(ix, (m_nRowHeight - 13) / 2, 13, 13), icons[i]);
         }
@@ -571,12 +592,18 @@ void CStockWatchView::keyPressEvent(QKeyEvent* e)
     QAbstractScrollArea::keyPressEvent(e);
 }
 
+std::string CStockWatchView::CellText(int row, int column) const
+{
+    const CSwRow* r = m_List.Row(row);
+    return r ? SwCellText(*r, column, m_S, m_List.Host().CellFormat()) : std::string();
+}
+
 void CStockWatchView::FitColumn(int logical)
 {
     int widest = 0;
     const QFontMetrics fm(font());
     for (int i = 0; i < m_List.Count(); ++i)
-        widest = std::max(widest, fm.horizontalAdvance(QString::fromStdString(SwCellText(*m_List.Row(i), logical, m_S))));
+        widest = std::max(widest, fm.horizontalAdvance(QString::fromStdString(CellText(i, logical))));
     m_pHeader->resizeSection(logical, widest + 12);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 #include "FrontEnd/Zari/quotelists/SwList.h"
 #include "FrontEnd/Zari/quotelists/SwSelection.h"
+#include "gui/controls/HeaderCtrl.h"
 
 #include <QAbstractScrollArea>
 #include <QLineEdit>
@@ -22,7 +23,9 @@ class CStockWatchView : public QAbstractScrollArea {
 public:
     CStockWatchView(CSwList& list, CSwSettings& settings, QWidget* parent = nullptr);
 
-    QHeaderView* Header() const { return m_pHeader; }
+    CTvlHeaderCtrl* Header() const { return m_pHeader; }
+    // The heading's marks: the sort column with its direction, and its automatic re-sort mark.
+    void SetSortMarks(int column, bool ascending, bool autoSort);
     // Titles by column id (resource texts); set before BuildColumns.
     void SetTitles(const std::vector<std::string>& titles) { m_Titles = titles; }
     // Columns from the settings' order and widths (0 hides; the filler last).
@@ -62,6 +65,8 @@ public:
     void CancelEdit();
     // A row painted into an image (the paint buffer), for the screen and for tests.
     QImage PaintRow(int row) const;
+    // A cell's text as painted, with the application's size and money formats.
+    std::string CellText(int row, int column) const;
     // The header and every row onto pages of the device (a printer or a PDF); the page count.
     int PrintTo(QPagedPaintDevice& device) const;
     // The window's print commands: with the print dialog (57607), straight to the default printer
@@ -107,7 +112,7 @@ private:
 
     CSwList& m_List;
     CSwSettings& m_S;
-    QHeaderView* m_pHeader = nullptr;
+    CTvlHeaderCtrl* m_pHeader = nullptr;
     QStandardItemModel* m_pHeaderModel = nullptr;
     QPointer<QLineEdit> m_pEdit;
     int m_nEditRow = -1;

@@ -197,6 +197,9 @@ CTopTenFrame::CTopTenFrame(IStockWatchServices& services, int number, bool first
     m_bSnapParent = m_Settings.SnapParent;
     m_nSnapGroup = m_Settings.SnapGroup;
     m_nSnapSide = m_Settings.SnapSide;
+    // A window saved on top comes back on top.
+    if (m_bTopmost)
+        SetTopmost();
 
     for (int i = 0; i < kTopTenRows; ++i)
         m_pList->InsertBlankRow(-1);
@@ -207,7 +210,7 @@ CTopTenFrame::CTopTenFrame(IStockWatchServices& services, int number, bool first
             titles[static_cast<std::size_t>(kToStockWatch[own])] =
                 own == 19 ? "Spread" : m_Services.ResText(kTitleIds[own], "");
     m_pView->SetTitles(titles);
-    m_pView->SetRowHilite(m_Services.RowHilite());
+    // The top ten always fills its selected row (the stock watch's frame look is not offered here).
     m_pView->BuildColumns();
     setCentralWidget(m_pView);
     m_pView->installEventFilter(this);
@@ -760,6 +763,14 @@ void CTopTenFrame::CloseWindow()
 {
     m_bSaveOnClose = false;
     close();
+}
+
+void CTopTenFrame::changeEvent(QEvent* e)
+{
+    // The selected row shows only while the window is the active one.
+    if (e->type() == QEvent::ActivationChange && m_pView)
+        m_pView->SetActive(isActiveWindow());
+    CBaseFrame::changeEvent(e);
 }
 
 void CTopTenFrame::closeEvent(QCloseEvent* e)

@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/core/QuotePriceDecimals.h"
 #include "FrontEnd/Zari/quoterow/model/SwRow.h"
+#include "gui/format/DateFormat.h"
 #include "gui/format/NumberFormat.h"
 #include "platform/core/Format.h"
 
@@ -49,13 +50,20 @@ void TickColours(char dir, const CSwSettings& s, SwColours& c)
 
 bool NoTrade(const CSwRow& r) { return r.Quote && r.Quote->LastPrice <= 0; }
 
+// A last price not yet of today: the stock watch asks for a trade, the top ten for an open price.
+bool NotYetTraded(const CSwRow& r, const CSwSettings& s)
+{
+    return r.Quote && (s.TopTenCells ? r.Quote->OpenPrice <= 0 : r.Quote->LastPrice <= 0);
+}
+
+// The direction a whole-row mark follows. `invert` (the colours, not the frames) also takes the
+// rule of a row not yet traded: no direction, and the text's blue inverted.
 char BasedOnDir(const CSwRow& r, const CSwSettings& s, bool* invert)
 {
     switch (s.BasedOn) {
     case 2:
-        if (r.Quote && r.Quote->LastPrice <= 0) {
-            if (invert)
-                *invert = true;
+        if (invert && NotYetTraded(r, s)) {
+            *invert = true;
             return 0;
         }
         if (s.FiniteHilite && r.Marks[CSwRow::kLast] <= 0)
@@ -136,7 +144,13 @@ std::string SwCellText(const CSwRow& r, int column, const CSwSettings& s, const 
         }
         return r.Permitted2 ? Price(*q, bid ? q->BidPrice : q->AskPrice, s) : std::string();
     }
-    case 13: return r.Permitted ? q->UpdateTime : std::string();
+    case 13: {
+        if (!r.Permitted)
+            return {};
+        // The quote's "hhmmss" (or a full time stamp) as a time of day; any other text as it came.
+        const std::string t = ToTimeDisplayGui(q->UpdateTime);
+        return t.empty() ? q->UpdateTime : t;
+    }
     case 17: return r.Mdx && r.Mdx->Imbalance() ? FormatQty(std::abs(r.Mdx->Imbalance()), true, false) : std::string();
     case 19: return r.Permitted2 && q->Spread != 0 ? Price(*q, q->Spread, s) : std::string();
     case 22: return r.Mdx && r.Mdx->IndicatorHigh() ? Price(*q, r.Mdx->IndicatorHigh(), s) : std::string();
@@ -172,7 +186,13 @@ std::string SwCellText(const CSwRow& r, int column, const CSwSettings& s, const 
     }
     case 57: return r.Permitted ? q->Description : std::string();
     case 58: return r.Permitted2 && q->Mid > 0 ? Price(*q, q->Mid, s) : std::string();
-    case 59: return r.Permitted ? q->ExDivDate : std::string();
+    case 59: {
+        if (!r.Permitted)
+            return {};
+        // "YYYYMMDD..." in the application's date order; a shorter or other text as it came.
+        const std::string d = q->ExDivDate.size() >= 8 ? ToDateDisplayGui(q->ExDivDate.substr(0, 8)) : std::string();
+        return d.empty() ? q->ExDivDate : d;
+    }
     case 60: return r.Permitted && q->TradedValue > 0 ? FormatCurrency(q->TradedValue, false, false) : std::string();
     default: return {};
     }
@@ -240,6 +260,45 @@ SwColours SwCellColours(const CSwRow& r, int column, std::uint32_t rowBack, cons
         SwRowMarkColours(r, s, c);
         return c;
     }
+    // The change columns and the signed values take their colours whatever else is marked.
+    switch (column) {
+    case 2:
+    case 3:
+        c.Text = r.ChangeDir == 'D' ? s.NegColor : r.ChangeDir == 'U' ? s.PosColor : c.Text;
+        return c;
+    case 20:
+    case 21:
+        c.Text = r.OpenChangeDir == 'D' ? s.NegColor : r.OpenChangeDir == 'U' ? s.PosColor : c.Text;
+        return c;
+    default: break;
+    }
+    if (!s.TopTenCells) {
+        switch (column) {
+        case 17:
+            if (r.Mdx)
+                Signed(r.Mdx->Imbalance(), s, c, true);
+            return c;
+        case 26:
+            if (r.Position)
+                Signed(r.Position->Position, s, c, true);
+            return c;
+        case 48: case 49: case 56:
+            if (r.Position)
+                Signed(column == 48 ? r.Position->DeltaDollars : column == 49 ? r.Position->PositionValue
+                                                                              : r.Position->DeltaExposure,
+                       s, c, true);
+            return c;
+        case 27: case 28: case 29: case 30:
+            if (r.Position)
+                Signed(column == 27 ? r.Position->OpenProfit : column == 28 ? r.Position->TotalProfit
+                                   : column == 29 ? r.Position->DayProfit : r.Position->AvgCost,
+                       s, c, false);
+            return c;
+        case 54: Signed(r.Quote ? r.Quote->Gap : 0, s, c, false); return c;
+        case 55: Signed(r.Quote ? r.Quote->GapPct : 0, s, c, false); return c;
+        default: break;
+        }
+    }
     if (s.HiliteType != 3)
         return c;
     const bool finite = s.FiniteHilite;
@@ -252,22 +311,17 @@ SwColours SwCellColours(const CSwRow& r, int column, std::uint32_t rowBack, cons
         if (r.SpreadRow)
             break;
         if (!s.HiliteLast || (finite && r.Marks[CSwRow::kLast] <= 0)) {
-            if (NoTrade(r))
+            if (NotYetTraded(r, s))
                 c.Text = SwInvertBlue(c.Text);
         } else
             TickColours(r.Quote->LastTick, s, c);
         break;
     case 17:
     case 18:
-        if (!s.TopTenCells) {
-            if (column == 17 && r.Mdx) // the stock watch's imbalance
-                Signed(r.Mdx->Imbalance(), s, c, true);
-            break;
-        }
-        if (r.SpreadRow)
+        if (!s.TopTenCells || r.SpreadRow)
             break;
         if (!s.HiliteLast || (finite && r.Marks[CSwRow::kLast] <= 0)) {
-            if (column == 17 && NoTrade(r))
+            if (column == 17 && NotYetTraded(r, s))
                 c.Text = SwInvertBlue(c.Text);
         } else
             TickColours(column == 17 ? r.Quote->LastTick : r.PrevLastTick, s, c);
@@ -297,25 +351,6 @@ SwColours SwCellColours(const CSwRow& r, int column, std::uint32_t rowBack, cons
             c = high ? SwColours{kBlack, kGreen} : SwColours{kWhite, kRed};
         break;
     }
-    case 2:
-    case 3:
-        c.Text = r.ChangeDir == 'D' ? s.NegColor : r.ChangeDir == 'U' ? s.PosColor : c.Text;
-        break;
-    case 20:
-    case 21:
-        c.Text = r.OpenChangeDir == 'D' ? s.NegColor : r.OpenChangeDir == 'U' ? s.PosColor : c.Text;
-        break;
-    case 26:
-        if (r.Position)
-            Signed(r.Position->Position, s, c, true);
-        break;
-    case 27: case 28: case 29:
-        if (r.Position)
-            Signed(column == 27 ? r.Position->OpenProfit : column == 28 ? r.Position->TotalProfit : r.Position->DayProfit,
-                   s, c, false);
-        break;
-    case 54: Signed(r.Quote ? r.Quote->Gap : 0, s, c, false); break;
-    case 55: Signed(r.Quote ? r.Quote->GapPct : 0, s, c, false); break;
     default: break;
     }
     return c;
@@ -368,7 +403,7 @@ int SwTickFrames(const CSwRow& r, const CSwSettings& s, SwFrame out[8])
     return n;
 }
 
-int SwAlertIcons(const CSwRow& r, int out[7])
+int SwAlertIcons(const CSwRow& r, int out[7], bool topTen)
 {
     int n = 0;
     if (!r.IsHilited())
@@ -389,8 +424,10 @@ int SwAlertIcons(const CSwRow& r, int out[7])
         out[n++] = 264;
     pick(r.BuySellInd, 271, 274, 263);
     pick(r.DayInd, 291, 292, 293);
-    pick(r.OpenSide, 591, 592, 593);
-    if (r.Quote && r.Quote->AltLastPrice > 0)
+    // The top ten draws no opening-imbalance side and no substitute-price mark.
+    if (!topTen)
+        pick(r.OpenSide, 591, 592, 593);
+    if (!topTen && r.Quote && r.Quote->AltLastPrice > 0)
         out[n++] = 268;
     else if (r.EventKind == 1)
         out[n++] = 266;

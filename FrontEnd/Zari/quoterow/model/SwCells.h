@@ -40,7 +40,8 @@ struct SwFrame {
 };
 int SwTickFrames(const CSwRow& row, const CSwSettings& s, SwFrame out[8]);
 
-// The icons of column 12 in drawing order (image resource ids, 0 ends the list).
-int SwAlertIcons(const CSwRow& row, int out[7]);
+// The icons of column 12 in drawing order (image resource ids); their count. The top ten's set
+// leaves out the opening-imbalance side and the substitute-price mark.
+int SwAlertIcons(const CSwRow& row, int out[7], bool topTen = false);
 
 } // namespace tvl::quotelists

@@ -175,6 +175,7 @@ std::shared_ptr<CAoeServices> MakeAoeServices(CGlobal& g)
         return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
     };
     s->PriceText = [&g](const COrderUpdateItem& o) { return g.OrderItemPriceText(o, 1); };
+    s->AvgPriceText = [&g](double v) { return g.FormatFixed(v, g.GetTextSettings().Precision); };
     s->MayChangeOrders = [&g] { return (g.m_TraderEntitlement[1] & 0x40000000u) != 0; };
     s->OpenOrderHistory = [&g](int rid) { g.Windows().Opener().OpenOrderHistory(rid, 0, 'E'); };
     s->QtyIncrement = [&g] {
@@ -195,22 +196,24 @@ std::shared_ptr<CAoeServices> MakeAoeServices(CGlobal& g)
     s->Trader = g.m_strTraderId;
     s->SettingsFile = g.Windows().Layouts().m_strSettingsFile;
     s->ListFile = tvl::MapPath(tvl::aoe::kAoeListFile);
-    // Only the words the trader keeps in the order-entry price lists are offered.
+    s->PriceWords[0] = AoeRes(2879);
+    s->PriceWords[1] = AoeRes(3063);
+    s->PriceOffered = [&g](const std::string& word) {
+        const CGlobalSettings* gs = g.GlobalSettings();
+        return gs && std::find(gs->m_lstPrices.begin(), gs->m_lstPrices.end(), word) != gs->m_lstPrices.end();
+    };
+    // The close type is offered only while the trader's close types keep it.
     s->ReadPriceWords = [&g](CAoeServices& to) {
         const CGlobalSettings* gs = g.GlobalSettings();
-        auto kept = [gs](const CGlobalSettings::StringList CGlobalSettings::*list, unsigned id) {
-            const std::string word = AoeRes(id);
-            return !gs || std::find((gs->*list).begin(), (gs->*list).end(), word) != (gs->*list).end() ? word
-                                                                                                      : std::string();
-        };
-        to.PriceWords[0] = kept(&CGlobalSettings::m_lstPrices, 2879);
-        to.PriceWords[1] = kept(&CGlobalSettings::m_lstPrices, 3063);
-        to.CloseWord = kept(&CGlobalSettings::m_lstPriceTypes, 3064);
+        const std::string word = AoeRes(3064);
+        to.CloseWord = !gs || std::find(gs->m_lstPriceTypes.begin(), gs->m_lstPriceTypes.end(), word) != gs->m_lstPriceTypes.end()
+                           ? word
+                           : std::string();
     };
     s->ReadPriceWords(*s);
     s->ShownWord = [&g](const std::string& stored) { return g.ToDisplayText(stored); };
     s->StoredWord = [&g](const std::string& shown) { return g.ToStoredText(shown); };
-    s->ShellLocateBroker = [&g] {
+    s->LocateBroker = [&g] {
         const CGlobalSettings* gs = g.GlobalSettings();
         return gs ? gs->DefLocateBroker : std::string();
     };

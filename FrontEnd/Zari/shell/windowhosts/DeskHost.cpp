@@ -94,6 +94,10 @@ std::shared_ptr<CDeskServices> MakeDeskServices(CGlobal& g)
         return d && d->RealDest == "DESK";
     };
     s->PriceText = [&g](const COrderUpdateItem& o) { return g.OrderItemPriceText(o, 0); };
+    s->PriceDecimals = [&g] {
+        const CGlobalSettings* gs = g.GlobalSettings();
+        return gs != nullptr && gs->Precision > 0 ? gs->Precision : 2;
+    };
     s->DragPriceText = [&g](const COrderUpdateItem& o) { return g.OrderItemPriceText(o, 1); };
     s->StatusText = [&g](const COrderUpdateItem& o) { return g.OrderStatusText(o.Status, o.OrderFlags, o.OrderFlags2); };
     s->StatusColour = [&g](const COrderUpdateItem& o) { return static_cast<unsigned>(g.OrderStatusColour(&o, 100)); };

@@ -115,6 +115,14 @@ public:
                     out[root] = {item->Category, item->CompanyName};
         return out;
     }
+    std::function<std::string(const std::string&)> SymbolNormalizer() const override
+    {
+        return [this](const std::string& s) { return m_Global.NormalizeSymbol(s); };
+    }
+    std::function<bool(const std::string&)> InternationalTest() const override
+    {
+        return [this](const std::string& s) { return m_Global.IsInternationalSymbol(s); };
+    }
     std::map<std::string, std::string> FuturesContracts() const override
     {
         std::map<std::string, std::string> out;

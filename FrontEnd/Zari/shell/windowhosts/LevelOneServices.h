@@ -389,6 +389,11 @@ public:
         const CPropDestItemEx* d = m_Global.FindDestination(dest, 'E');
         return d && d->DefMinQty == -1;
     }
+    bool PriceBaseValue(const std::string& base, double offset, const CQuoteInfo* quote, double& value) const override
+    {
+        value = m_Global.ParsePriceText(Trimmed(base), offset, quote);
+        return true;
+    }
     // The listing exchange's default destination for equities.
     std::string DefaultDestForQuote(const CQuoteInfo* quote) const override
     {

@@ -136,6 +136,11 @@ public:
         }
         return o;
     }
+    bool SymbolAutoComplete() const override
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        return g && g->SymAutoComplete;
+    }
     double PriceIncrement() const override
     {
         const CGlobalSettings* g = m_Global.GlobalSettings();
@@ -162,9 +167,14 @@ public:
     }
     std::string SettingsFile() const override { return m_Global.Windows().Layouts().m_strSettingsFile; }
     std::string GlobalFile() const override { return ".\\$TvlGlobal.ini"; }
-    std::string Now() const override
+    std::string Now() const override { return LocalText(0); }
+    std::string ServerNow() const override
     {
-        const std::time_t now = static_cast<std::time_t>(tvl::CurrentClock().WallTime());
+        return LocalText(m_Global.GetServerClockOffset() + m_Global.GetServerTimeOffset());
+    }
+    static std::string LocalText(std::int64_t offset)
+    {
+        const std::time_t now = static_cast<std::time_t>(tvl::CurrentClock().WallTime() + offset);
         std::tm local{};
         localtime_r(&now, &local);
         char text[16];

@@ -10,6 +10,7 @@
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeFrame.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeShell.h"
+#include "FrontEnd/Zari/optoe/core/OptionsOeSeries.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/WindowRequests.h"
 #include "FrontEnd/Zari/shell/hosts/HotKeyHost.h"
@@ -71,6 +72,7 @@ public:
             o.ExchView = g->ExchView;
             o.IncludeOrders = g->IncludeOrders;
             o.ShowLastTick = g->ShowLastTick;
+            o.SizeHundreds = g->SizeHundreds;
             o.MinPrecision = g->MinPrecision;
             o.SymAutoComplete = g->SymAutoComplete;
             o.SellOnLeft = g->SellOnLeft;
@@ -93,6 +95,7 @@ public:
             o.QtyUnits = g->QtyUnits;
             o.PriceScaling = g->OoePriceScaling;
             o.SymAcctChg = g->OoeSymAcctChg != 0;
+            o.PosChg = g->OoePosChg != 0;
             o.BuyPrice = g->OoeBuyPrice;
             o.SellPrice = g->OoeSellPrice;
             o.BuyInc = g->OoeBuyInc;
@@ -409,6 +412,20 @@ public:
             return "DAY";
         return t.size() == 1 ? std::string(TifCodeToString(t[0], 0, 0)) : t;
     }
+    double CurrencyRate(const std::string& series, const std::string& account) const override
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        if (cache == nullptr || series.empty())
+            return 1.0;
+        const std::string full = JoinSymbol(series, 'O');
+        CQuoteInfo* q = cache->FindStreamedQuote(full, 'O');
+        return m_Global.GetAccountConversionRate(account, full, q, nullptr, nullptr, "");
+    }
+    int DestinationDisplay(const std::string& dest) const override
+    {
+        const CPropDestItemEx* d = m_Global.FindDestination(dest, 'O');
+        return d != nullptr && d->DefDisplay >= 0 ? d->DefDisplay : -1;
+    }
     std::string DefaultCurrency(const std::string& dest) const override
     {
         return m_Global.GetOrderCurrency(dest, 'O', nullptr);
@@ -454,7 +471,8 @@ public:
         if (o == nullptr || o->Instrument != 'O' || o->LvsQty <= 0 || o->Status == 1)
             return false;
         if (confirm) {
-            const std::string series = Format(" (%s %s %s %s) ", o->Underlying.c_str(), o->Maturity.c_str(),
+            const std::string series = Format(" (%s %s %s %s) ", o->Underlying.c_str(),
+                                              tvl::optoe::FormatExpiryMonth(o->Maturity).c_str(),
                                               DoubleToString(o->StrikePrice, false).c_str(),
                                               ::LoadResString(o->PutCall == 'C' ? 2940 : 2941).c_str());
             const std::string question =
@@ -462,6 +480,11 @@ public:
                        std::to_string(o->Qty).c_str(), o->Sym.c_str(), series.c_str(),
                        m_Global.OrderItemPriceText(*o, 1).c_str(), o->Dest.c_str(), o->ExecBroker.c_str());
             if (XMessageBox(&window, question, ::LoadResString(2752), MB_YESNO | MB_ICONQUESTION) != IDYES)
+                return false;
+            // The box ran the event loop: the order may have been filled or cancelled meanwhile.
+            cache = m_Global.ClientCache();
+            o = cache != nullptr ? cache->FindOpenOrderByRecordId(recordId) : nullptr;
+            if (o == nullptr || o->LvsQty <= 0)
                 return false;
         }
         cache->SendCancel(*o, 'O');

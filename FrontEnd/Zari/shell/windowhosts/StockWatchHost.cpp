@@ -139,6 +139,16 @@ public:
         const CGlobalSettings* g = m_Global.GlobalSettings();
         return g ? g->RowHilite : 0;
     }
+    tvl::quotelists::SwCellFormat CellFormat() const override
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        tvl::quotelists::SwCellFormat f;
+        if (g) {
+            f.SizeHundreds = g->SizeHundreds;
+            f.MoneyDecimals = g->Decimals;
+        }
+        return f;
+    }
 
     void RegisterKeys(const std::vector<std::string>& keys, const std::vector<int>& types, bool on) override
     {

@@ -90,6 +90,10 @@ void CUtilityFrame::ShowPopup(const QPoint& global) {
     m_pPopup->setAttribute(Qt::WA_DeleteOnClose);
     QMenu* commands = m_pPopup->addMenu(Res(2613));
     m_pPopup->addSeparator();
+    if (HasViewMenu()) {
+        FillViewMenu(m_pPopup->addMenu(Res(3734)));
+        m_pPopup->addSeparator();
+    }
     QMenu* settings = m_pPopup->addMenu(Res(2614));
     FillMenus(commands, settings);
     m_pPopup->addSeparator();
@@ -106,6 +110,8 @@ void CUtilityFrame::SetMenuBar(bool shown) {
     bar->clear();
     if (shown) {
         QMenu* commands = bar->addMenu(Res(2613).isEmpty() ? tr("&Commands") : Res(2613));
+        if (HasViewMenu())
+            FillViewMenu(bar->addMenu(Res(3734).isEmpty() ? tr("&View") : Res(3734)));
         QMenu* settings = bar->addMenu(Res(2614).isEmpty() ? tr("&Settings") : Res(2614));
         FillMenus(commands, settings);
     }

@@ -43,16 +43,19 @@ public:
     // Every key of the window.
     void SaveSettings(int arg) override;
 
-    // The popup of the window: its Commands and Settings menus filled by `fill`, the window menu,
+    // The popup of the window: its Commands (View) and Settings menus, the window menu,
     // Close Window and Exit Application; built anew each time. The last one shown, or null.
     void ShowPopup(const QPoint& global);
     QMenu* ShownPopup() const { return m_pPopup; }
-    // The menu bar (its Commands and Settings menus) shown or removed.
+    // The menu bar (its Commands, View and Settings menus) shown or removed.
     void SetMenuBar(bool shown);
 
 protected:
     virtual FrameKeys& Keys() = 0;
     virtual void FillMenus(QMenu* commands, QMenu* settings) = 0;
+    // A window whose menu has a View menu (3734) between the two fills it here.
+    virtual bool HasViewMenu() const { return false; }
+    virtual void FillViewMenu(QMenu*) {}
     virtual void SaveFrameKeys() = 0;
     virtual void SaveAllKeys() = 0;
     // What the window keeps besides its place while it is neither minimised nor maximised.

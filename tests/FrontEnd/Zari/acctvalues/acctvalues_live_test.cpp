@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -103,6 +104,23 @@ TEST_F(AcctValuesLive, TheMenuOpensTheAccountsValuesWhichFollowAFill)
     printer.setOutputFileName(QString::fromStdString((dir.path() / "values.pdf").string()));
     EXPECT_EQ(w->PrintTo(printer), 1);
     EXPECT_GT(std::filesystem::file_size(dir.path() / "values.pdf"), 0u);
+    // The Commands menu's preview shows the same page.
+    QAction* preview = nullptr;
+    for (QAction* top : w->menuBar()->actions())
+        if (QMenu* m = top->menu())
+            for (QAction* a : m->actions())
+                if (a->data().toUInt() == CAcctValuesFrame::ID_PRINT_PREVIEW)
+                    preview = a;
+    ASSERT_NE(preview, nullptr) << "no print preview in the menus";
+    bool previewed = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* box = QApplication::activeModalWidget(); box && box->inherits("QPrintPreviewDialog")) {
+            previewed = true;
+            box->close();
+        }
+    });
+    preview->trigger();
+    EXPECT_TRUE(previewed) << "the preview did not open";
     w->close();
     ASSERT_TRUE(PumpLive([&] { return OpenFrameOf<CAcctValuesFrame>(global) == nullptr; }));
     EXPECT_EQ(GetPrivateProfileString("AccountValues-0", "Account", "", global.Windows().Layouts().m_strSettingsFile.c_str()),
@@ -440,4 +458,78 @@ TEST_F(AcctValuesLive, AMovedWindowKeepsItsPlaceThroughAMaximise)
     EXPECT_EQ(savedCorner("AccountValues-1"), moved) << "a save while maximised lost the place";
     w->showNormal();
     tvltest::SaveScreenshot(w, "account_values_moved_live");
+}
+
+// The column chooser from the Settings menu: a ticked hidden column comes back 90 wide, an unticked
+// one goes to 0 and keeps its place; a window saved as the third of a layout keeps its choice to
+// itself, only the first one's becomes the defaults.
+TEST_F(AcctValuesLive, TheColumnChooserShowsAndHidesColumnsAndOnlyTheFirstWindowSetsTheDefaults)
+{
+    const std::string file = global.Windows().Layouts().m_strSettingsFile;
+    ASSERT_TRUE(ClickMenuCommand(frame, 32857));
+    CAcctValuesFrame* w = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (w = OpenFrameOf<CAcctValuesFrame>(global)) != nullptr; }));
+    w->SaveSettings(3);
+    ASSERT_EQ(w->m_strSection, "AccountValues-3");
+    ASSERT_TRUE(GetPrivateProfileString("AccountValues-0", "AcctWidths", "", file.c_str()).empty());
+    const std::vector<int> order = w->View()->Order(true);
+
+    QAction* columns = nullptr;
+    for (QAction* top : w->menuBar()->actions())
+        if (QMenu* m = top->menu())
+            for (QAction* a : m->actions())
+                if (a->data().toUInt() == CAcctValuesFrame::ID_SETTINGS)
+                    columns = a;
+    ASSERT_NE(columns, nullptr) << "no column chooser in the menus";
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<tvl::acctvalues::CAcctValuesSettingsDlg*>(QApplication::activeModalWidget());
+        if (!dlg)
+            return;
+        shown = dlg->m_pAcct->item(0)->checkState() == Qt::Checked && dlg->m_pAcct->item(3)->checkState() == Qt::Unchecked;
+        dlg->m_pAcct->item(0)->setCheckState(Qt::Unchecked); // Net Liq
+        dlg->m_pAcct->item(3)->setCheckState(Qt::Checked);   // Exch Surplus
+        dlg->m_pPos->item(2)->setCheckState(Qt::Checked);    // Daily P/L
+        FindCtrlAs<QPushButton>(dlg, 1)->click();
+    });
+    columns->trigger();
+    ASSERT_TRUE(shown) << "the chooser did not open ticked by the shown columns";
+    const std::vector<int> acct = w->View()->Widths(true), pos = w->View()->Widths(false);
+    EXPECT_EQ(acct[0], 0);
+    EXPECT_GE(acct[3], 90);
+    EXPECT_GE(pos[2], 90);
+    EXPECT_EQ(w->View()->Order(true), order) << "hiding a column keeps the order";
+    EXPECT_EQ(GetPrivateProfileString("AccountValues-3", "AcctWidths", "", file.c_str()).substr(0, 2), "0 ");
+    EXPECT_TRUE(GetPrivateProfileString("AccountValues-0", "AcctWidths", "", file.c_str()).empty())
+        << "the third window's columns became the defaults";
+}
+
+// The saved account is chosen again; one the station no longer has stays in the box with empty
+// lists, and typing an account's beginning completes it and shows its values.
+TEST_F(AcctValuesLive, AGoneSavedAccountStaysAsTextAndATypedOneIsCompleted)
+{
+    const std::string file = global.Windows().Layouts().m_strSettingsFile;
+    WritePrivateProfileString("AccountValues-0", "Account", "GONE-7", file.c_str());
+    ASSERT_TRUE(ClickMenuCommand(frame, 32857));
+    CAcctValuesFrame* w = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (w = OpenFrameOf<CAcctValuesFrame>(global)) != nullptr; }));
+    auto* box = FindCtrlAs<QComboBox>(w, 1160);
+    ASSERT_GT(box->count(), 0);
+    EXPECT_EQ(box->currentText(), "GONE-7");
+    EXPECT_EQ(w->View()->Account(), "GONE-7");
+    PumpLive([] { return false; }, 300);
+    EXPECT_FALSE(w->View()->HasRecord());
+    EXPECT_TRUE(w->View()->Cell(true, 0).empty()) << "another account's values show";
+
+    QString first;
+    for (int i = 0; first.isEmpty() && i < box->count(); ++i)
+        if (box->itemText(i).startsWith("DEMO"))
+            first = box->itemText(i);
+    ASSERT_FALSE(first.isEmpty());
+    box->lineEdit()->clear();
+    box->setFocus();
+    QTest::keyClicks(box->lineEdit(), "demo");
+    EXPECT_EQ(box->currentText(), first);
+    EXPECT_EQ(w->View()->Account(), first.toStdString());
+    EXPECT_TRUE(PumpLive([&] { return w->View()->HasRecord(); })) << "the completed account shows no values";
 }

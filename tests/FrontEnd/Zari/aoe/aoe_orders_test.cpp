@@ -128,6 +128,26 @@ TEST(AoeOrderList, FinishedRowsAreClosedAndEditsMarkTheirCell)
     EXPECT_FALSE(list.Rows()[static_cast<std::size_t>(list.RowOf(1))].Row.Checked);
 }
 
+TEST(AoeOrderList, StartAndEndShowTheTimeOfTheirStoredDateAndTime)
+{
+    CAoeOrderList list(ChildContext());
+    const struct {
+        const char* stored;
+        const char* shown;
+    } cases[] = {
+        {"20270102093000", "09:30:00"}, {"093000", "00:00:00"}, {"2027010209300", "00:00:00"}, {"", "00:00:00"},
+    };
+    for (const auto& c : cases) {
+        COrderUpdateItem o = ChildOrder(1);
+        o.StartTime = c.stored;
+        o.EndTime = c.stored;
+        list.Load({&o});
+        ASSERT_EQ(list.Rows().size(), 1u);
+        EXPECT_EQ(list.Rows()[0].Row.Text[ColStart], c.shown) << c.stored;
+        EXPECT_EQ(list.Rows()[0].Row.Text[ColEnd], c.shown) << c.stored;
+    }
+}
+
 TEST(AoeChange, FieldsOfTheReplace)
 {
     CAoeSendContext ctx;

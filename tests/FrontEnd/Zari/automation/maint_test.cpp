@@ -115,6 +115,7 @@ public:
     bool SendMaint(COrderMaintRqstMsg&) override { return false; }
     bool SendMaint(CTradeMaintRqstMsg&) override { return false; }
     std::string DestExchangeType(const std::string&, char) const override { return {}; }
+    std::string DestCurrency(const std::string&, char) const override { return {}; }
     std::string CallerKey() const override { return {}; }
     int MoneyRefusal() const override { return -20; }
 };

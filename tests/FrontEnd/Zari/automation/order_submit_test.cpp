@@ -67,6 +67,11 @@ public:
     }
     std::string exchangeType;
     std::string DestExchangeType(const std::string&, char) const override { return exchangeType; }
+    std::map<std::string, std::string> destCurrencies{{"NSDQ", "USD"}, {"TSXD", "CAD"}};
+    std::string DestCurrency(const std::string& dest, char) const override {
+        const auto it = destCurrencies.find(dest);
+        return it != destCurrencies.end() ? it->second : std::string();
+    }
     std::string CallerKey() const override { return "7C4E29B1"; }
     int MoneyRefusal() const override { return -20; }
 };
@@ -198,6 +203,19 @@ TEST(AutomationOrderSubmit, OrdersToResultCodesAndTheWire) {
              f.host.gate.optionGrossPasses = false;
          },
          -20, {}},
+        {"day orders into the extended hours", [](Fixture& f) { f.host.gate.settings["OES-Misc/DayToExt"] = "1"; }, 0,
+         [](const tvltest::WrittenOrder& w) { EXPECT_TRUE(w.OrderFlags & 0x400000); }},
+        {"day orders kept to the day", [](Fixture&) {}, 0,
+         [](const tvltest::WrittenOrder& w) { EXPECT_FALSE(w.OrderFlags & 0x400000); }},
+        // The currency is the destination's unless the station lets the client's stand.
+        {"currency from the destination", [](Fixture& f) { f.props.Order().Dest = "TSXD"; }, 0,
+         [](const tvltest::WrittenOrder& w) { EXPECT_EQ(w.Currency, "CAD"); }},
+        {"client's currency replaced without the permission",
+         [](Fixture& f) { f.props.Order().Currency = "EUR"; f.host.gate.perm[2] &= ~(1u << 15); }, 0,
+         [](const tvltest::WrittenOrder& w) { EXPECT_EQ(w.Currency, "USD"); }},
+        {"client's currency kept with the permission",
+         [](Fixture& f) { f.props.Order().Currency = "EUR"; f.host.gate.perm[2] |= 1u << 15; }, 0,
+         [](const tvltest::WrittenOrder& w) { EXPECT_EQ(w.Currency, "EUR"); }},
         {"display above quantity", [](Fixture& f) { f.props.Order().Display = 500; }, 0,
          [](const tvltest::WrittenOrder& w) { EXPECT_EQ(w.Display, 100); }},
         // Values no order can carry, and texts the order line refuses: nothing cached or sent.

@@ -21,6 +21,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QTimeEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -182,6 +184,13 @@ TEST_F(MaintenanceLive, TheMonitorOpensALiveOrderWhoseKeypadQuantityEnterSends)
     EXPECT_EQ(FindCtrlAs<QLineEdit>(maint, 1009)->text().toStdString(), "100");
     EXPECT_FALSE(FindCtrlAs<QComboBox>(maint, 1567)->currentText().isEmpty()) << "the station of the record";
     ASSERT_EQ(Requests(54).size(), 1u) << "one record request after the station list";
+    // Tab from the leaves quantity goes to the price.
+    maint->activateWindow();
+    FindCtrlAs<QLineEdit>(maint, 1009)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto* priceBox = FindCtrlAs<QComboBox>(maint, 501);
+    EXPECT_TRUE(QApplication::focusWidget() == priceBox || QApplication::focusWidget() == priceBox->lineEdit())
+        << "Tab from the leaves went to " << (QApplication::focusWidget() ? GetCtrlId(QApplication::focusWidget()) : -1);
 
     // Keypad 3 puts three lots into the quantity; Shift with it, three thousand.
     maint->activateWindow();
@@ -190,6 +199,12 @@ TEST_F(MaintenanceLive, TheMonitorOpensALiveOrderWhoseKeypadQuantityEnterSends)
     EXPECT_EQ(qty->text().toStdString(), "300");
     PressKeypad(qty, Qt::Key_3, Qt::ShiftModifier);
     EXPECT_EQ(qty->text().toStdString(), "3000");
+    // The unit changed in the settings while the window is open counts for the next key: with
+    // unit 1 and Shift, the keypad's 3 (NumLock on, read as Page Down) is three hundreds.
+    g->QtyUnits = 1;
+    PressKeypad(qty, Qt::Key_PageDown, Qt::ShiftModifier);
+    EXPECT_EQ(qty->text().toStdString(), "300");
+    g->QtyUnits = 0;
     PressKeypad(qty, Qt::Key_3);
     // The leaves field takes typed digits: the keypad types there.
     auto* leaves = FindCtrlAs<QLineEdit>(maint, 1009);
@@ -335,7 +350,9 @@ TEST_F(MaintenanceLive, ANewTradesSymbolEnteredAsksItsQuoteAndTheCaptionNamesThe
     // Enter in the symbol field asks for the symbol's quote; it sends nothing.
     auto* sym = FindCtrlAs<QComboBox>(maint, 1008);
     maint->activateWindow();
-    tvltest::TypeSymbol(sym, "ORCL");
+    // Typed in small letters, the symbol is one of capitals.
+    tvltest::TypeSymbol(sym, "orcl");
+    EXPECT_EQ(sym->currentText(), "ORCL");
     EXPECT_TRUE(PumpLive([&] { return maint->windowTitle().contains("ORCL Synthetic Corp"); }, 5000))
         << "the caption stayed " << maint->windowTitle().toStdString() << " (was " << before.toStdString() << ")";
     EXPECT_TRUE(Requests(56).empty()) << "Enter in the symbol field sent the trade";
@@ -391,4 +408,19 @@ TEST_F(MaintenanceLive, AContraTextHoldingACommaIsRefusedBeforeTheTradeIsSent)
     ASSERT_TRUE(PumpLive([&] { return !Requests(56).empty(); }, 5000)) << "no trade request; last box: " << answers.LastText();
     EXPECT_NE(Requests(56).front().find("~93=GSCO,SMITH JONES, , ~"), std::string::npos) << Requests(56).front();
     EXPECT_EQ(GetPrivateProfileString("TradeMaint", "ContraFirm", "", global.c_str()).rfind("SMITH JONES,", 0), 0u);
+}
+
+// A new trade starts at the server's time: the local clock corrected by the server's offsets.
+TEST_F(MaintenanceLive, ANewTradesPickersStartAtTheServersTime)
+{
+    global.SetServerClockOffset(1500); // the server's clock 25 minutes ahead of ours
+    ASSERT_TRUE(ClickMenuCommand(frame, 33135)) << "no enabled trade maintenance command in the menus";
+    CTradeMaintFrame* maint = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (maint = OpenFrameOf<CTradeMaintFrame>(global)) != nullptr; }));
+    const QDateTime shown(FindCtrlAs<QDateEdit>(maint, 1589)->date(), FindCtrlAs<QTimeEdit>(maint, 1590)->time());
+    const QDateTime order(FindCtrlAs<QDateEdit>(maint, 1605)->date(), FindCtrlAs<QTimeEdit>(maint, 1606)->time());
+    const std::int64_t expected = QDateTime::currentSecsSinceEpoch() + 1500 + global.GetServerTimeOffset();
+    EXPECT_NEAR(static_cast<double>(shown.toSecsSinceEpoch()), static_cast<double>(expected), 5.0)
+        << shown.toString().toStdString();
+    EXPECT_EQ(order, shown);
 }

@@ -80,3 +80,11 @@ TEST(OptionsOeSeries, OptionRootsOfTheSymbolForms)
     EXPECT_EQ(OptionRootOf("PETRA12.BR"), "PETRA12");
     EXPECT_EQ(OptionRootOf("IBMAJ.O"), "IB");
 }
+
+TEST(OptionsOeSeries, TheExpiryMonthTextNamesMonthAndYearAndLeavesOtherTextsAlone)
+{
+    EXPECT_EQ(FormatExpiryMonth("20270115"), "Jan-27");
+    EXPECT_EQ(FormatExpiryMonth("20411231"), "Dec-41");
+    for (const char* other : {"", "202701", "20271315", "2027-1-5"})
+        EXPECT_EQ(FormatExpiryMonth(other), other);
+}

@@ -113,4 +113,26 @@ TEST(OptionsOeTexts, TheDefaultPriceTakesOneExpressionForBothSidesWithItsPriceTy
     EXPECT_EQ(last.PriceTypeCode, 0);
     in.Last = 0;
     EXPECT_EQ(ChooseDefaultPrice(in).Text, "0");
+    in.Close = 2.4;  // no last price yet: the previous close's keyword
+    in.CloseWord = "(YClo)";
+    EXPECT_EQ(ChooseDefaultPrice(in).Text, "(YClo)");
+}
+
+TEST(OptionsOeTexts, TheHighlightedSideTakesItsOwnDefaultPriceExpression)
+{
+    DefaultPriceInputs in;
+    in.PriceDef = true;
+    in.BuyExpr = "(Ask)";
+    in.SellExpr = "(Bid)";
+    in.BuyStp = 2;
+    in.Last = 2.5;
+    in.LastWord = "(Last)";
+    struct Case { bool buy, sell; const char* text; int code; };
+    for (const Case& c : {Case{true, false, "(Ask)", 2}, Case{false, true, "(Bid)", 0}, Case{false, false, "(Last)", 0}}) {
+        in.BuyHilited = c.buy;
+        in.SellHilited = c.sell;
+        const DefaultPrice d = ChooseDefaultPrice(in);
+        EXPECT_EQ(d.Text, c.text) << c.buy << c.sell;
+        EXPECT_EQ(d.PriceTypeCode, c.code) << c.buy << c.sell;
+    }
 }

@@ -412,3 +412,23 @@ TEST_F(SwListTest, MinPrecisionShowsAChangeFinerThanTheDecimals)
         EXPECT_TRUE(shown == text || (!on && shown == "0.12")) << on << ": " << shown;
     }
 }
+
+// A quote reply's news flag marks the row's news icon; the imbalance lookup that follows clears
+// only the indications of an earlier record.
+TEST_F(SwListTest, AQuoteReplysNewsFlagMarksTheRow)
+{
+    Rows({"IBM", "KO"});
+    CQuoteRplyMsg reply;
+    for (const char* sym : {"IBM", "KO"}) {
+        auto* item = new CQuoteItem;
+        item->Sym = sym;
+        item->Market = '*';
+        item->SetNewsFlag(std::string(sym) == "IBM");
+        reply.AddQuoteItem(item);
+    }
+    list.Row(1)->DayInd = 2;
+    list.OnQuoteReply(reply);
+    EXPECT_TRUE(list.Row(0)->News);
+    EXPECT_FALSE(list.Row(1)->News);
+    EXPECT_EQ(list.Row(1)->DayInd, 0u) << "an earlier indication does not survive the lookup";
+}

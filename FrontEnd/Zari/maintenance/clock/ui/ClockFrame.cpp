@@ -10,7 +10,6 @@
 #include "platform/ui/ResourceText.h"
 
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -58,6 +57,11 @@ CClockFrame::CClockFrame(IClockShell& shell) : m_Shell(shell)
     if (!ApplyFrameKeys(m_Settings))
         resize(400, 200);
     Apply();
+    // The clocks cover the whole window: a right-button drag on them moves it, a right click opens
+    // the window's popup (its menus, the window menu, Close Window and Exit Application).
+    auto* drag = new tvl::maintenance::CRightDrag(this, [this](const QPoint& at) { ShowPopup(at); });
+    for (QWidget* w : {static_cast<QWidget*>(m_pView), static_cast<QWidget*>(m_pDigital), static_cast<QWidget*>(m_pAnalogue)})
+        drag->Watch(w);
     m_pDigital->Start();
     RouteHotKeys([this] { return m_Shell.HotKeys(); },
                  [this](const CHotKeyRow& row) { m_Shell.RunGlobalHotkeyAction(GetIdentity(), row); });
@@ -132,22 +136,6 @@ void CClockFrame::FillMenus(QMenu* commands, QMenu* view)
     menu->setCheckable(true);
     menu->setChecked(m_Settings.menu);
     connect(menu, &QAction::triggered, this, [this] { RunCommand(ID_MENU_BAR); });
-}
-
-void CClockFrame::contextMenuEvent(QContextMenuEvent* e)
-{
-    QMenu menu(this);
-    QAction* settings = menu.addAction(tr("&Settings..."));
-    settings->setData(ID_SETTINGS);
-    QAction* bar = menu.addAction(Res(ID_MENU_BAR).isEmpty() ? tr("&Menu Bar") : Res(ID_MENU_BAR));
-    bar->setData(ID_MENU_BAR);
-    bar->setCheckable(true);
-    bar->setChecked(m_Settings.menu);
-    menu.addSeparator();
-    QAction* close = menu.addAction(Res(2616).isEmpty() ? tr("&Close") : Res(2616));
-    close->setData(ID_CLOSE_WINDOW);
-    if (QAction* chosen = menu.exec(e->globalPos()))
-        RunCommand(chosen->data().toUInt());
 }
 
 bool CClockFrame::RunCommand(unsigned id)

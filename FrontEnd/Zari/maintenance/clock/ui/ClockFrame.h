@@ -38,7 +38,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
-    void contextMenuEvent(QContextMenuEvent* e) override;
     tvl::maintenance::FrameKeys& Keys() override { return m_Settings; }
     void FillMenus(QMenu* commands, QMenu* settings) override;
     void SaveFrameKeys() override { m_Settings.SaveFrame(m_Shell.SettingsFile()); }

@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/maintenance/mail/ui/MailSettingsDlg.h"
 #include "gui/controls/ComboFit.h"
+#include "gui/controls/EditCombos.h"
 #include "gui/controls/StatusBar.h"
 #include "gui/skin/ComboPopups.h"
 #include "platform/ui/CtrlId.h"
@@ -90,6 +91,10 @@ CMailMsgFrame::CMailMsgFrame(IMailShell& shell) : m_Shell(shell)
     m_pInbox->setFont(font);
     m_pOutbox->setFont(font);
     ApplyColours();
+    // The keypad Enter and Ctrl+Enter send from whichever control has the focus.
+    for (QWidget* w : findChildren<QWidget*>())
+        if (w->focusPolicy() != Qt::NoFocus)
+            w->installEventFilter(this);
     RouteHotKeys([this] { return m_Shell.HotKeys(); },
                  [this](const CHotKeyRow& row) { m_Shell.RunGlobalHotkeyAction(GetIdentity(), row); });
 }
@@ -113,10 +118,10 @@ QWidget* CMailMsgFrame::BuildBar()
     tvlgui::KeepLongestItemReadable(m_pKind); // "Trader" whole beside the skin's arrow
     m_pRecipientLabel = new QLabel(Res(kKindTrader) + ":", w);
     SetCtrlId(m_pRecipientLabel, 1026);
-    m_pRecipient = new QComboBox(w);
+    // A trader id: letters and digits, completed from the traders written to before.
+    m_pRecipient = new CTraderCombo(w);
     SetCtrlId(m_pRecipient, 1011);
-    tvlgui::SetComboEditable(m_pRecipient, true);
-    m_pRecipient->setInsertPolicy(QComboBox::NoInsert);
+    m_pRecipient->SetAutoComplete(true);
     m_pRecipient->setMinimumWidth(120);
     m_pRecipient->installEventFilter(this);
     m_pRecipient->lineEdit()->installEventFilter(this);
@@ -254,13 +259,7 @@ void CMailMsgFrame::Send()
         m_Shell.Warn(::LoadResString(kNoConnectionText), ::LoadResString(240));
         return;
     }
-    if (!recipient.empty()) {
-        const QString r = QString::fromStdString(recipient);
-        if (const int at = m_pRecipient->findText(r); at >= 0)
-            m_pRecipient->removeItem(at);
-        m_pRecipient->insertItem(0, r);
-        m_pRecipient->setCurrentIndex(0);
-    }
+    m_pRecipient->AddStringToHistory();
     if (m_Settings.clearMsg)
         m_pOutbox->clear();
 }
@@ -315,7 +314,11 @@ void CMailMsgFrame::FillMenus(QMenu* commands, QMenu* settings)
     QAction* options = settings->addAction(tr("&Options..."));
     options->setData(ID_SETTINGS);
     connect(options, &QAction::triggered, this, [this] { RunCommand(ID_SETTINGS); });
-    QAction* menu = settings->addAction(Res(ID_MENU_BAR).isEmpty() ? tr("&Menu Bar") : Res(ID_MENU_BAR));
+}
+
+void CMailMsgFrame::FillViewMenu(QMenu* view)
+{
+    QAction* menu = view->addAction(Res(ID_MENU_BAR).isEmpty() ? tr("&Menu Bar") : Res(ID_MENU_BAR));
     menu->setData(ID_MENU_BAR);
     menu->setCheckable(true);
     menu->setChecked(m_Settings.menu);

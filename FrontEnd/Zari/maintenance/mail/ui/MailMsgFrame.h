@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/maintenance/mail/MailSettings.h"
 #include "FrontEnd/Zari/maintenance/mail/ui/MailShell.h"
 #include "FrontEnd/Zari/utilityframe/ui/UtilityFrame.h"
+#include "gui/controls/EditCombos.h"
 
 class QComboBox;
 class QLabel;
@@ -55,8 +56,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
     void changeEvent(QEvent* e) override;
     tvl::maintenance::FrameKeys& Keys() override { return m_Settings; }
-    // The window's command and settings menus, as the menu bar and the bar's popup show them.
+    // The window's command, view and settings menus, as the menu bar and the bar's popup show them.
     void FillMenus(QMenu* commands, QMenu* settings) override;
+    bool HasViewMenu() const override { return true; }
+    void FillViewMenu(QMenu* view) override;
     void SaveFrameKeys() override { m_Settings.SaveFrame(m_Shell.SettingsFile()); }
     void SaveAllKeys() override { m_Settings.SaveAll(m_Shell.SettingsFile()); }
     void StorePlaceExtras() override;
@@ -77,7 +80,7 @@ private:
     QPlainTextEdit* m_pInbox = nullptr;
     QPlainTextEdit* m_pOutbox = nullptr;
     QComboBox* m_pKind = nullptr;
-    QComboBox* m_pRecipient = nullptr;
+    CTraderCombo* m_pRecipient = nullptr;
     QWidget* m_pBar = nullptr;
     int m_nFlashes = 0;
     QLabel* m_pRecipientLabel = nullptr;

@@ -81,20 +81,23 @@ TEST(DomeStrip, LastTextSignAndColours) {
 TEST(DomeStrip, PositionBarShowsShortsInBracketsAndIgnoresOtherAccounts) {
     PositionFacts p{"ESZ5", "ACC1", 0, 2, 7, 100.5, 101.0, -12.5};
     PositionBarValues v;
-    ASSERT_TRUE(FillPositionBar(&p, "ESZ5", "ACC1", 2, true, 0xE6E6E6, v));
+    // The realized result is the money text the window's formatter gives, with the cents choice.
+    const MoneyText money = [](double amount, bool cents) { return "money " + std::to_string(amount) + (cents ? " c" : ""); };
+    ASSERT_TRUE(FillPositionBar(&p, "ESZ5", "ACC1", 2, true, 0xE6E6E6, money, v));
     EXPECT_EQ(v.position, "(5)");
     EXPECT_EQ(v.positionColour, kSellText);
-    EXPECT_EQ(v.realized, "-12.50");
+    EXPECT_EQ(v.realized, "money -12.500000 c");
     EXPECT_EQ(v.avgBuy, "100.50");
     p.sold = 2;
-    FillPositionBar(&p, "ESZ5", "ACC1", 2, true, 0xE6E6E6, v);
+    FillPositionBar(&p, "ESZ5", "ACC1", 2, false, 0xE6E6E6, money, v);
     EXPECT_EQ(v.position, "0");
     EXPECT_EQ(v.positionColour, 0xE6E6E6u);
+    EXPECT_EQ(v.realized, "money -12.500000");
     PositionBarValues untouched;
     untouched.position = "keep";
-    EXPECT_FALSE(FillPositionBar(&p, "ESZ5", "OTHER", 2, true, 0, untouched));
+    EXPECT_FALSE(FillPositionBar(&p, "ESZ5", "OTHER", 2, true, 0, money, untouched));
     EXPECT_EQ(untouched.position, "keep");
-    FillPositionBar(nullptr, "ESZ5", "ACC1", 2, false, 0, v);
+    FillPositionBar(nullptr, "ESZ5", "ACC1", 2, false, 0, money, v);
     EXPECT_EQ(v.position, "0");
     EXPECT_EQ(v.realized, "0");
 }

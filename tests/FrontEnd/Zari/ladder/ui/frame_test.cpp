@@ -132,6 +132,12 @@ struct Services : IDomeServices {
     }
     std::map<std::string, FuturesProduct> FuturesProducts() const override { return {{"ES", {"CME", "E-mini S&P"}}}; }
     std::map<std::string, std::string> FuturesContracts() const override { return {{"ESZ5", "25"}, {"ESH6", "26"}}; }
+    std::string country;  // the station's own market suffix, none by default
+    std::function<std::string(const std::string&)> SymbolNormalizer() const override {
+        if (country.empty())
+            return {};
+        return [this](const std::string& s) { return s.find('.') == std::string::npos ? s + "." + country : s; };
+    }
     std::vector<std::string> FuturesAccounts() const override { return {"ACC1", "ACC2"}; }
     // The cache's accounts hold an equity account too; the window registers for every one.
     std::vector<std::string> AllAccounts() const override { return {"ACC1", "ACC2", "EQ1"}; }
@@ -391,11 +397,12 @@ TEST_F(LadderTest, DepthFillsTheLadderAndOwnOrdersAndPositionShowAfterTheTick) {
     pos.Sym = "ESZ5";
     pos.Acct = "ACC1";
     pos.SharesBot = 3;
-    pos.Real = -12.5;
+    pos.Real = -1234.5;
     f->OnSubscribedData(&pos, nullptr);
-    // The position and the realized result, the fifth and sixth figures of the bar.
+    // The position and the realized result, the fifth and sixth figures of the bar: the result is
+    // money as the other windows write it, grouped and a loss in parentheses.
     EXPECT_EQ(f->View()->PositionFigures()->Figure(4).text, "3");
-    EXPECT_EQ(f->View()->PositionFigures()->Figure(5).text, "-12.50");
+    EXPECT_EQ(f->View()->PositionFigures()->Figure(5).text, "(1,234.50)");
     EXPECT_FALSE(tvltest::SaveScreenshot(f.get(), "ladder_layout").empty());
 
     f->OnSubscribedData(OrderUpdate(71, 'B', 0, 4124.0, 'C').get(), nullptr);  // filled: gone
@@ -637,6 +644,16 @@ TEST_F(LadderTest, BookLayoutListsBothSidesWithTotals) {
     EXPECT_EQ(v->PriceEntry()->currentText().toStdString(), "4125.25");  // the line's price
     QTest::mouseClick(v->StripFigures(), Qt::LeftButton, {}, v->StripFigures()->CellRect(1024).center());  // the bid
     EXPECT_EQ(v->PriceEntry()->currentText().toStdString(), "4124.75");
+
+    // A quote without a bid and an ask takes them from the first rows of the book's sides.
+    auto bare = LevelOneReply("ESZ5", 4125.0);
+    bare->GetFirstQuoteItem()->BidPrice = bare->GetFirstQuoteItem()->AskPrice = 0;
+    f->OnReply(bare.get());
+    f->OnReply(DepthReply("ESZ5", 4124.50).get());
+    f->OnSlowTick();
+    EXPECT_EQ(v->Ladder().Quote()->bid, 4124.50);
+    EXPECT_EQ(v->Ladder().Quote()->ask, 4124.75);
+    EXPECT_EQ(v->StripFigures()->Text(1024).toStdString(), "4124.50");
 }
 
 TEST_F(LadderTest, StatusLineTakesLogsAndTradesOfItsSymbol) {
@@ -687,8 +704,11 @@ TEST_F(LadderTest, ScrollAndCentreButtonsAndAColumnDragKeepTheLadderInStep) {
     EXPECT_EQ(l.PriceAt(1), top);  // rebuilt around the last price
 
     const int width = v->LadderGrid()->GetColumnWidth(v->LadderColumn(kPrice));
+    QTest::mouseClick(FindCtrlAs<QPushButton>(f.get(), 1191), Qt::LeftButton);
+    ASSERT_EQ(l.PriceAt(1), top + 25);
     v->OnLadderColumnMoved(v->LadderColumn(kPrice), 0);
     EXPECT_EQ(v->LadderColumn(kPrice), 0);
+    EXPECT_EQ(l.PriceAt(1), top);  // the new columns show the ladder rebuilt around the last price
     EXPECT_EQ(v->LadderGrid()->GetColumnWidth(0), width);
     EXPECT_EQ(Shown(*f, 4125.0, kPrice), "4125.00 / 3");  // the cells follow their columns
     v->OnLadderColumnMoved(12, 0);  // outside the columns: nothing
@@ -1349,6 +1369,36 @@ TEST_F(LadderTest, StripFiguresShowTheirTickColoursUnderTheSkinAndDrawOnlyWhenCh
     EXPECT_FALSE(tvltest::SaveScreenshot(f.get(), "ladder_strip_tick_colours_skinned").empty());
 }
 
+// A label whose colouring the settings dialog switches off loses its tick colour on OK, without
+// waiting for the next quote; one left on keeps it.
+TEST_F(LadderTest, TheSettingsDialogTakesTheTickColourOffALabelSwitchedOff) {
+    auto f = OpenQuoted();
+    CDomeView* v = f->View();
+    v->stripOptions.hilite[3] = v->stripOptions.hilite[4] = true;  // last and bid coloured
+    CQuoteMsg q;
+    q.Sym = "ESZ5";
+    q.LastPrice = 4125.25;
+    q.LastTick = 'U';
+    q.BidPrice = 4125.0;
+    q.BidTick = 'U';
+    q.PriceFlags = CQuoteMsg::kLast | CQuoteMsg::kBid;
+    f->OnSubscribedData(&q, nullptr);
+    f->OnSlowTick();
+    ASSERT_EQ(v->Strip().labels[kStripLast].colour, StripColour::Up);
+    ASSERT_EQ(v->Strip().labels[kStripBid].colour, StripColour::Up);
+    services.onDialog = [&](QDialog& d) {
+        auto* last = FindCtrlAs<QCheckBox>(&d, 1997);
+        EXPECT_TRUE(last->isChecked());
+        last->setChecked(false);
+        QTest::mouseClick(FindCtrlAs<QPushButton>(&d, 1), Qt::LeftButton);
+        return d.result() == QDialog::Accepted;
+    };
+    ASSERT_TRUE(v->OnCommand(32942));
+    EXPECT_EQ(v->Strip().labels[kStripLast].colour, StripColour::Normal);
+    EXPECT_EQ(v->Strip().labels[kStripBid].colour, StripColour::Up);
+    EXPECT_EQ(v->StripFigures()->Back(1499), tvl::ladder::Rgb(45, 45, 45));
+}
+
 // Under the skin the order bar's and position bar's colours show: the buy button's text, the
 // cancel-buys button's mark and the bought figure in the buy colour, the sell ones in the sell colour.
 TEST_F(LadderTest, BarColoursShowUnderTheSkin) {
@@ -1645,6 +1695,22 @@ TEST_F(LadderTest, TheSymbolAndContractBoxesBuildTheirListsOnlyWhenOpened) {
     EXPECT_FALSE(tvlgui::HasPopupList(symbol));
 }
 
+// A station with a country of its own files the products without a market suffix under that
+// market in the contract picker.
+TEST_F(LadderTest, TheContractPickerFilesHomeProductsUnderTheStationsCountry) {
+    // The path map is the run's; the other windows of the run keep theirs.
+    const ContractPaths shared = SharedContractPaths();
+    services.country = "CA";
+    auto f = OpenQuoted();
+    f->View()->BuildContractTree();
+    CContractTreeBox* contracts = f->View()->ContractBox();
+    QTest::mouseClick(contracts, Qt::LeftButton);
+    EXPECT_NE(contracts->ItemOfPath("CA|CME|E-mini S&P [ES]"), nullptr);
+    EXPECT_EQ(contracts->ItemOfPath("US"), nullptr);
+    QTest::keyClick(contracts->Tree(), Qt::Key_Escape);
+    SharedContractPaths() = shared;
+}
+
 // The view holds a container only where a row of it shows or hides as one (the strip, the order bar,
 // the position bar): the grids stand in a row of the view's layout, and the hotkey buttons' panel is
 // made when a hotkey is first placed, the rows above standing where they stood with the empty panel.
@@ -1806,6 +1872,39 @@ struct HotkeyLadderTest : LadderTest {
         return f;
     }
 };
+
+// With the Brazilian book aggregated, the autosized columns fit what the lines show: a size column
+// measured from the participants' sizes would cut the price's summed size.
+TEST_F(HotkeyLadderTest, AutosizedBookColumnsFitTheAggregatedRowsTheyShow) {
+    table.LoadLines({"24=1~1=11010~2=123~3=0~4=62~13=3~"});
+    table.BuildFromRows();
+    services.ladder = false;
+    auto f = Open("WINZ5");
+    f->resize(700, 600);
+    f->OnReply(LevelOneReply("WINZ5", 4125.0).get());
+    CBookRplyMsg book;
+    book.Sym = "WINZ5";
+    book.Origin = "BMFBF";
+    for (int n = 0; n < 10; ++n) {
+        auto* it = new CBookItem;
+        it->Side = 'B';
+        it->Price = 4124.75;
+        it->Size = 99999;
+        it->MarketMakerId = "BRK";
+        book.BookItemList.Add(it);
+    }
+    f->OnReply(&book);
+    CDomeView* v = f->View();
+    QTest::keyClick(v->QuantityEdit(), Qt::Key_F12);
+    ASSERT_TRUE(v->Aggregated());
+    f->OnSlowTick();
+    v->AutosizeBookColumns(true);
+    v->grab();
+    ASSERT_EQ(v->BidGrid()->GetItemText(1, kBookSize), "999990");
+    const QFontMetrics fm(v->BidGrid()->GetGridFont());
+    EXPECT_GE(v->BidGrid()->GetColumnWidth(kBookSize),
+              fm.horizontalAdvance(QStringLiteral("999990")) + 2 * fm.horizontalAdvance(QStringLiteral("  ")));
+}
 
 TEST_F(HotkeyLadderTest, KeysSendAtOnceOrPrefillTheBar) {
     auto f = OpenReady();
@@ -2254,6 +2353,20 @@ TEST_F(LadderTest, FullBrazilShowsTheWholeBookInTheSideGrids) {
     services.fullBrazil = false;
     f->OnReply(&shorter);
     EXPECT_EQ(f->View()->Lines(true).size(), 50u);
+    // A depth reply starts from fresh grids as a book reply does.
+    services.fullBrazil = true;
+    f->OnReply(&book);
+    ASSERT_EQ(f->View()->Lines(true).size(), 70u);
+    f->OnReply(DepthReply("WINZ5", 4124.75).get());
+    EXPECT_EQ(f->View()->Lines(true).size(), 50u);
+    EXPECT_EQ(f->View()->BidGrid()->GetRowCount(), 51);
+    // With scroll bars the ask list takes empty lines up to the bid list's, so both scroll as one.
+    f->View()->showScroll = true;
+    f->OnReply(&book);
+    EXPECT_EQ(f->View()->Lines(true).size(), 70u);
+    EXPECT_EQ(f->View()->Lines(false).size(), 70u);
+    EXPECT_EQ(f->View()->AskGrid()->GetRowCount(), 71);
+    EXPECT_EQ(f->View()->AskGrid()->GetItemText(1, kBookPrice), "");
 }
 
 TEST_F(LadderTest, BookLayoutRightClicksPickAPriceForTheOppositeButtonOrOpenTheWindowMenu) {
@@ -2336,6 +2449,18 @@ TEST_F(LadderTest, TheBookLayoutsQuantityIsThePositionsSizeWithoutADefaultQuanti
         f->OnReply(DepthReply("ESZ5", 4124.75).get());
         ASSERT_EQ(f->View()->BarAccountText(), "ACC1");
         EXPECT_EQ(f->View()->QuantityEdit()->text().toStdString(), held ? "3" : "0");
+    }
+}
+
+// The application's default quantity comes first; the window's own DefQty, read after it, wins.
+TEST_F(LadderTest, TheWindowsOwnDefaultQuantityWinsOverTheApplicationsOne) {
+    services.ladder = false;
+    services.entry.defaultQuantity = 3;
+    for (const char* own : {static_cast<const char*>("7"), static_cast<const char*>(nullptr)}) {
+        WritePrivateProfileString("Dome-2", "DefQty", own, env.settingsFile.c_str());
+        auto f = OpenQuoted();
+        f->OnReply(DepthReply("ESZ5", 4124.75).get());
+        EXPECT_EQ(f->View()->QuantityEdit()->text().toStdString(), own != nullptr ? own : "3");
     }
 }
 

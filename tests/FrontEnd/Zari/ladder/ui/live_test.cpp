@@ -23,6 +23,7 @@
 #include "tests/support/Screenshot.h"
 #include "utility/enums/MsgTags.h"
 #include "gui/controls/FigureStrip.h"
+#include "gui/grid/GridCtrl.h"
 #include "gui/skin/ComboPopups.h"
 #include "platform/core/Format.h"
 
@@ -992,6 +993,13 @@ TEST_F(BookLayoutLive, TheDepthFillsTheBidAndAskListsOfTheBookLayout)
     EXPECT_GT(bid1, bid2) << "the best bid first";
     EXPECT_LT(ask1, ask2) << "the best ask first";
     EXPECT_LT(bid1, ask1);
+    // Both lists head their five columns with the language library's words.
+    for (CGridCtrl* g : {v->BidGrid(), v->AskGrid()})
+        for (int k = 0; k < tvl::ladder::kBookKinds; ++k) {
+            const std::string heading = LoadResString(static_cast<unsigned>(tvl::ladder::kBookHeadingIds[static_cast<std::size_t>(k)]));
+            EXPECT_FALSE(heading.empty()) << "column " << k << " has no heading text";
+            EXPECT_EQ(g->GetItemText(0, k), heading) << "column " << k;
+        }
     QTest::qWait(300);
     dome->OnSlowTick();
     tvltest::SaveScreenshot(dome, "ladder_book_layout_live");

@@ -3,9 +3,11 @@
 #include "FrontEnd/Zari/level1/core/L1HotkeySend.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "gui/format/NumberFormat.h"
+#include "msg/orders/OrderMsg.h"
 #include "tests/FrontEnd/Zari/level1/core/L1Fakes.h"
 
 #include <gtest/gtest.h>
+#include <cstdlib>
 
 namespace {
 
@@ -238,6 +240,44 @@ TEST_F(HotkeyFixture, ApplyHotkeyWritesThePriceAsANumber)
     row.LimitOffset = 0.0;
     EXPECT_TRUE(hk.ApplyHotkey(row));
     EXPECT_EQ(form.text[L1Field::Price], "MKT");
+}
+
+// The second price of a hotkey order and a price shown as a number take any price word of the
+// application ("(Close)"), not only the bid, ask and last.
+TEST_F(HotkeyFixture, PriceWordsBeyondBidAskAndLastHaveTheirValue)
+{
+    struct WordHost : l1test::FakeHost {
+        double second = -1.0;
+        void ApplyStopPriceType(COrderMsg& o, const std::string& p, const std::string&, double s,
+                                const CQuoteInfo* q) override
+        {
+            ApplyPriceType(o, p, q);
+            second = s;
+        }
+        bool PriceBaseValue(const std::string& base, double offset, const CQuoteInfo* q, double& v) const override
+        {
+            v = (base == "(Close)" && q ? q->ClosePrice : std::atof(base.c_str())) + offset;
+            return true;
+        }
+    } words;
+    CL1OrderSender wordSender{form, words, gate, opt};
+    CL1HotkeySender wordKeys{wordSender, rules, form, words, gate};
+    CQuoteInfo quote;
+    quote.ClosePrice = 120.0;
+    wordSender.Quote = &quote;
+    row.OrderType = 3; // STP LMT
+    row.StopBase = "(Close)";
+    row.StopOffset = 0.05;
+    ASSERT_EQ(wordKeys.SendHotkeyOrderTo(row, ""), 1);
+    EXPECT_DOUBLE_EQ(words.second, 120.05);
+
+    opt.PriceAsNum = true;
+    row.OrderType = 0;
+    row.Currency = "Default";
+    row.LimitBase = "(Close)";
+    row.LimitOffset = -0.10;
+    EXPECT_TRUE(wordKeys.ApplyHotkey(row));
+    EXPECT_DOUBLE_EQ(StringToDouble(form.text[L1Field::Price]), 119.90) << form.text[L1Field::Price];
 }
 
 } // namespace

@@ -16,10 +16,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QDropEvent>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -47,6 +50,7 @@ struct FrameFixture : ::testing::Test {
     std::vector<std::string> accounts, schedules;
     std::vector<std::string> enabledStops; // the settings' enabled stop types; empty: all
     int buyStop = 0;                        // the buy default's stop code
+    bool openEx = false;                    // the window's section opens it in the extended form
 
     void Make(const CL1Opener* opener = nullptr)
     {
@@ -91,6 +95,7 @@ struct FrameFixture : ::testing::Test {
         s.GlobalDefaults.AfterAction = 2;
         s.GlobalDefaults.BuyStp = buyStop;
         frame = std::make_unique<CLevelOneFrame>(s, opener);
+        frame->Settings().OpenEx = openEx;
         frame->resize(900, 150);
         frame->show();
         frame->StartUp();
@@ -535,6 +540,130 @@ TEST_F(FrameFixture, ADefaultStopTypeOpensTheExtendedFormWithIt)
     EXPECT_EQ(stop->currentText(), "");
 }
 
+// The extended form's own keys, drops and tooltips work as the plain form's: Backspace empties the
+// symbol, Enter on the focused Send sends, a dropped symbol loads, the destination shows its text.
+TEST_F(FrameFixture, TheExtendedFormsSymbolSendAndDropsWorkAsThePlainForms)
+{
+    destNames = {"NSDQ"};
+    Make();
+    frame->ChangeSymbol("IBM");
+    const CQuoteInfo reply = Quote(125.40, 125.50, 124.0);
+    frame->OnQuoteReply(&reply);
+    frame->OnCommand(32789);
+    ASSERT_TRUE(frame->IsExtended());
+    CLevelOneViewEx* ex = frame->ViewEx();
+    const auto ctrl = [ex](int id) {
+        for (QWidget* w : ex->findChildren<QWidget*>())
+            if (w->property("ctrlId").toInt() == id)
+                return w;
+        return static_cast<QWidget*>(nullptr);
+    };
+    auto* symbol = qobject_cast<QComboBox*>(ctrl(1008));
+    auto* send = qobject_cast<QPushButton*>(ctrl(1002));
+    auto* dest = qobject_cast<QComboBox*>(ctrl(1162));
+    ASSERT_TRUE(symbol && symbol->lineEdit() && send && dest);
+    EXPECT_EQ(dest->toolTip(), dest->currentText());
+    EXPECT_FALSE(dest->currentText().isEmpty());
+
+    ex->SetText(L1Field::Price, "125.00");
+    ex->SetTif("DAY");
+    frame->activateWindow();
+    send->setFocus();
+    QTest::keyClick(send, Qt::Key_Return);
+    ASSERT_EQ(gate.sent.size(), 1u) << "Enter on Send sent nothing: " << (app.warnings.empty() ? "" : app.warnings.back().first);
+
+    symbol->lineEdit()->setFocus();
+    symbol->lineEdit()->setCursorPosition(3);
+    QTest::keyClick(symbol->lineEdit(), Qt::Key_Backspace);
+    EXPECT_EQ(symbol->currentText(), "");
+
+    QMimeData data;
+    data.setText("1=MSFT~");
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    static_cast<QObject*>(ex)->event(&drop); // as the drag manager hands it to its target
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(frame->Row().Symbol, "MSFT");
+}
+
+// In both forms a symbol picked from the field's list loads at once, and so does a typed symbol
+// when the focus leaves the field.
+TEST_F(FrameFixture, APickedOrLeftSymbolLoadsInBothForms)
+{
+    Make();
+    for (bool extended : {false, true}) {
+        SCOPED_TRACE(extended ? "extended" : "plain");
+        if (extended)
+            frame->OnCommand(32789);
+        ASSERT_EQ(frame->IsExtended(), extended);
+        frame->ChangeSymbol("IBM");
+        CQuoteInfo reply = Quote(125.40, 125.50, 124.0);
+        frame->OnQuoteReply(&reply);
+        frame->ChangeSymbol("MSFT");
+        reply.Sym = "MSFT";
+        frame->OnQuoteReply(&reply);
+        auto* symbol = qobject_cast<QComboBox*>(frame->FieldControl(L1Field::Symbol));
+        ASSERT_NE(symbol, nullptr);
+        const int ibm = symbol->findText("IBM");
+        ASSERT_GE(ibm, 0) << "IBM is not in the field's list";
+        emit symbol->activated(ibm);
+        EXPECT_EQ(frame->Row().Symbol, "IBM");
+
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+        symbol->lineEdit()->setFocus();
+        symbol->lineEdit()->selectAll();
+        QTest::keyClicks(symbol->lineEdit(), "AAPL");
+        frame->FieldControl(L1Field::Qty)->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(frame->Row().Symbol, "AAPL");
+    }
+}
+
+// The window's height is what its form needs, in both forms: a taller or shorter size is not
+// taken, and the switch to the other form fits the height again.
+TEST_F(FrameFixture, TheWindowsHeightFollowsItsForm)
+{
+    Make();
+    const auto fitted = [this] {
+        QApplication::processEvents();
+        return frame->height() == frame->sizeHint().height();
+    };
+    for (int command : {0, 32789, 32785}) {
+        SCOPED_TRACE(command);
+        if (command)
+            frame->OnCommand(static_cast<unsigned>(command));
+        ASSERT_TRUE(QTest::qWaitFor(fitted, 1000)) << frame->height() << " for " << frame->sizeHint().height();
+        const int h = frame->height();
+        frame->resize(frame->width() + 40, h + 120);
+        QApplication::processEvents();
+        EXPECT_EQ(frame->height(), h);
+        frame->resize(frame->width(), h - 30);
+        QApplication::processEvents();
+        EXPECT_EQ(frame->height(), h);
+    }
+}
+
+// A window that opens in the extended form with an opener's time in force shows that TIF, not the
+// destination's; a later symbol takes the destination's again.
+TEST_F(FrameFixture, TheOpenersTifReachesAWindowOpeningInTheExtendedForm)
+{
+    openEx = true;
+    CL1Opener opener;
+    opener.Symbol = "IBM";
+    opener.Tif = "IOC";
+    Make(&opener);
+    ASSERT_TRUE(frame->IsExtended());
+    const CQuoteInfo reply = Quote(125.40, 125.50, 124.0);
+    frame->OnQuoteReply(&reply);
+    EXPECT_EQ(frame->ViewEx()->Values().Tif, "IOC");
+
+    frame->ChangeSymbol("MSFT");
+    CQuoteInfo other = Quote(30.0, 30.1, 29.0);
+    other.Sym = "MSFT";
+    frame->OnQuoteReply(&other);
+    EXPECT_EQ(frame->ViewEx()->Values().Tif, "") << "the fake destination has no TIF of its own";
+}
+
 // The account combo lists the cache's accounts in both forms; the extended form's commission list
 // holds the no-commission entry and the cache's schedules, and follows the account: its default on
 // the symbol's load, a chosen account's own schedule, no-commission for an account without one.
@@ -867,8 +996,101 @@ TEST(LevelOneFrameSettings, SaveWritesTheOwnSectionAndTheTemplatePosition)
     EXPECT_EQ(again.Settings().Symbol, "IBM");
 }
 
+// A window's own section is written in the current form as the window opens (an old section gets
+// its quantity and price defaults in the current keys), and OK in the order settings writes the
+// window as it is now, its extended form included.
+TEST(LevelOneFrameSettings, OpeningRewritesTheDefaultsAndOrderSettingsWriteTheWindowAsItIs)
+{
+    tvltest::TempWorkDir dir;
+    const char* file = "./zari-windows.ini";
+    WritePrivateProfileString("OrderEntry-3", "QtyToOpen", "700", file);
+    l1test::FakeContext ctx;
+    l1test::FakeHost app;
+    l1test::FakeGate gate;
+    CL1FrameServices s;
+    s.Gate = &gate;
+    s.Context = &ctx;
+    s.App = &app;
+    s.SettingsFile = file;
+    s.WindowNumber = 3;
+    s.RunModal = [](QDialog*) { return static_cast<int>(QDialog::Accepted); };
+    CLevelOneFrame frame(s, nullptr);
+    frame.show();
+    const std::string quantities = GetPrivateProfileString("OrderEntry-3", "DefQuantities", "", file);
+    EXPECT_EQ(quantities.rfind("700", 0), 0u) << quantities;
+    EXPECT_FALSE(GetPrivateProfileString("OrderEntry-3", "DefPrices", "", file).empty());
+
+    frame.OnCommand(32789);
+    ASSERT_TRUE(frame.IsExtended());
+    frame.OnCommand(32920);
+    EXPECT_EQ(GetPrivateProfileString("OrderEntry-3", "OpenEx", "", file), "1");
+    EXPECT_EQ(GetPrivateProfileString("OrderEntry-3", "QtyToOpen", "<gone>", file), "<gone>");
+}
+
+// The trader's close leaves the window's layout (its form among it) in the template for the next
+// new window; a close for exit or a layout change writes the window's own section only, and a
+// close on disconnect writes nothing.
+TEST(LevelOneFrameSettings, TheTradersCloseLeavesTheLayoutAsTheTemplate)
+{
+    tvltest::TempWorkDir dir;
+    const char* file = "./zari-windows.ini";
+    l1test::FakeContext ctx;
+    l1test::FakeHost app;
+    l1test::FakeGate gate;
+    CL1FrameServices s;
+    s.Gate = &gate;
+    s.Context = &ctx;
+    s.App = &app;
+    s.SettingsFile = file;
+    s.WindowNumber = 2;
+    const auto openExtended = [&] {
+        auto frame = std::make_unique<CLevelOneFrame>(s, nullptr);
+        frame->show();
+        frame->OnCommand(32789);
+        return frame;
+    };
+    const auto templateOpenEx = [file] { return GetPrivateProfileString("OrderEntry-0", "OpenEx", "", file); };
+
+    openExtended()->CloseWindow();
+    EXPECT_EQ(templateOpenEx(), "");
+    openExtended()->SaveAndClose(2);
+    EXPECT_EQ(GetPrivateProfileString("OrderEntry-2", "OpenEx", "", file), "1");
+    EXPECT_EQ(templateOpenEx(), "") << "only window 1 keeps the template's layout on a save";
+    openExtended()->close();
+    EXPECT_EQ(templateOpenEx(), "1");
+}
+
 // The shell's window commands flip the window's own switches; they are what its section keeps, and a
 // window started from that section follows them.
+// The title bar the trader took away stays away: the save writes the bars as the window has them,
+// and the window opened from that section has no title bar.
+TEST(LevelOneFrameSettings, AHiddenTitleBarIsSavedAndStaysHidden)
+{
+    tvltest::TempWorkDir dir;
+    const char* file = "./zari-windows.ini";
+    l1test::FakeContext ctx;
+    l1test::FakeHost app;
+    l1test::FakeGate gate;
+    CL1FrameServices s;
+    s.Gate = &gate;
+    s.Context = &ctx;
+    s.App = &app;
+    s.SettingsFile = file;
+    {
+        CLevelOneFrame frame(s, nullptr);
+        frame.show();
+        ASSERT_FALSE(frame.windowFlags().testFlag(Qt::FramelessWindowHint));
+        frame.OnCommand(CBaseFrame::ID_TITLE_BAR);
+        ASSERT_TRUE(frame.windowFlags().testFlag(Qt::FramelessWindowHint));
+        frame.SaveSettings(2);
+    }
+    EXPECT_EQ(GetPrivateProfileString("OrderEntry-2", "ControlBars", "", file).rfind("0,", 0), 0u)
+        << GetPrivateProfileString("OrderEntry-2", "ControlBars", "", file);
+    s.WindowNumber = 2;
+    CLevelOneFrame again(s, nullptr);
+    EXPECT_TRUE(again.windowFlags().testFlag(Qt::FramelessWindowHint));
+}
+
 TEST(LevelOneFrameSettings, WindowSwitchesFromTheCommandsAreSavedAndFollowedAgain)
 {
     tvltest::TempWorkDir dir;

@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneViewEx.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
+#include "gui/format/NumberFormat.h"
 #include "gui/payload/DragAndDropInfo.h"
 #include "platform/ui/VirtualKeys.h"
 #include "tests/FrontEnd/Zari/level1/core/L1Fakes.h"
@@ -16,6 +17,7 @@
 #include <QMimeData>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -113,6 +115,7 @@ struct KeysFixture : ::testing::Test {
     std::vector<std::pair<std::string, bool>> requests;
     std::unique_ptr<CLevelOneFrame> frame;
     CL1KeyOptions options;
+    std::map<std::string, int> positions; // by account
 
     void Make(std::vector<CHotKeyRow> rows = {})
     {
@@ -137,6 +140,18 @@ struct KeysFixture : ::testing::Test {
         s.HotKeys = &table;
         s.KeyOptions = options;
         s.RequestQuote = [this](const std::string& sym, bool sub) { requests.emplace_back(sym, sub); };
+        s.PositionOf = [this](const std::string&, const std::string& acct, char) {
+            auto it = positions.find(acct);
+            return it == positions.end() ? 0 : it->second;
+        };
+        // The quote's value of a price expression, as the application works it out.
+        s.PriceTextToNumber = [](const std::string& text, const CQuoteInfo* q) {
+            std::string base = text;
+            double offset = 0.0;
+            if (text.find('(') != std::string::npos)
+                ParsePriceStr(text, base, offset);
+            return L1PriceBaseValue(base, offset, q);
+        };
         // Like the running program's, the destinations hold the quote's default.
         s.DestinationNames = [] { return std::vector<std::string>{"NSDQ"}; };
         s.GlobalDefaults.QtyToOpen = 100;
@@ -314,6 +329,32 @@ TEST_F(KeysFixture, AlphaSymTypesANewSymbolAndEnterReturnsToTheQuantity)
     QTest::keyClick(Edit(L1Field::Symbol), Qt::Key_Return);
     EXPECT_TRUE(Field(L1Field::Qty)->hasFocus());
     EXPECT_TRUE(gate.sent.empty());
+}
+
+// With Enter not set to transmit, Enter in the symbol field returns to the field the letter was
+// typed in, in either form (the extended form's own field, not the hidden plain one's), with the
+// new symbol loaded.
+TEST_F(KeysFixture, AlphaSymEnterReturnsToTheFieldInEitherForm)
+{
+    options.AlphaSym = true;
+    Make();
+    for (bool extended : {false, true}) {
+        SCOPED_TRACE(extended ? "extended" : "plain");
+        Load("IBM");
+        if (extended)
+            frame->OnCommand(32789);
+        ASSERT_EQ(frame->IsExtended(), extended);
+        QWidget* qty = frame->FieldControl(L1Field::Qty);
+        auto* symbol = qobject_cast<QComboBox*>(frame->FieldControl(L1Field::Symbol));
+        qty->setFocus();
+        QApplication::processEvents();
+        QTest::keyClicks(qty, "m");
+        ASSERT_TRUE(symbol->lineEdit()->hasFocus());
+        QTest::keyClicks(symbol->lineEdit(), "SFT");
+        QTest::keyClick(symbol->lineEdit(), Qt::Key_Return);
+        EXPECT_TRUE(qty->hasFocus());
+        EXPECT_EQ(frame->Row().Symbol, "MSFT");
+    }
 }
 
 TEST_F(KeysFixture, CtrlTabAndArrowsCycleWindows)
@@ -518,6 +559,90 @@ TEST_F(KeysFixture, PriceStepHook)
         EXPECT_EQ(frame->BeforePriceStep(), c.step);
     }
     EXPECT_EQ(frame->View()->Text(L1Field::Price), "125.40") << "the keyword became the sell default";
+}
+
+// With prices as numbers, the prices a hotkey puts into the extended form and a side's default
+// that replaces a keyword before a price step are the numbers their expressions come to.
+TEST_F(KeysFixture, PricesAsNumbersInTheExtendedHotkeyAndThePriceStep)
+{
+    CHotKeyRow stop = OrderRow(Qt::Key_F6, 1, "Current");
+    stop.OrderType = 3; // STP LMT
+    stop.LimitBase = "(Bid)";
+    stop.LimitOffset = 0.05;
+    stop.StopBase = "(Ask)";
+    stop.StopOffset = 0.10;
+    Make({stop});
+    frame->Settings().Defaults.PriceAsNum = true;
+    Load("IBM");
+    QTest::keyClick(Focused(L1Field::Qty), Qt::Key_F6);
+    ASSERT_TRUE(frame->IsExtended());
+    CL1ExtValues v = frame->ViewEx()->Values();
+    EXPECT_EQ(v.StopType, "STP LMT");
+    EXPECT_DOUBLE_EQ(StringToDouble(v.Price), 125.45) << v.Price;
+    EXPECT_DOUBLE_EQ(StringToDouble(v.StopLimit), 125.60) << v.StopLimit;
+
+    // Pressed again, now that the form is the extended one from the start.
+    frame->ViewEx()->SetText(L1Field::Price, "");
+    QTest::keyClick(Focused(L1Field::Qty), Qt::Key_F6);
+    v = frame->ViewEx()->Values();
+    EXPECT_DOUBLE_EQ(StringToDouble(v.Price), 125.45) << v.Price;
+
+    frame->Settings().Defaults.BuyPrice = "(Ask)";
+    frame->Settings().Defaults.BuyInc = 0.02;
+    frame->ViewEx()->Select(L1Field::Side, "BUY");
+    frame->ViewEx()->SetText(L1Field::Price, "MKT");
+    EXPECT_TRUE(frame->BeforePriceStep());
+    EXPECT_DOUBLE_EQ(StringToDouble(frame->ViewEx()->Text(L1Field::Price)), 125.52)
+        << frame->ViewEx()->Text(L1Field::Price);
+}
+
+// A hotkey's own account is the window's as soon as it is known: the quantity and side by
+// position are that account's, whether the key fills the form or sends.
+TEST_F(KeysFixture, AHotkeysAccountGivesThePositionItsQuantityFollows)
+{
+    CHotKeyRow close = OrderRow(Qt::Key_F5, 7, "Current"); // close the position
+    close.Account = "ACC2";
+    close.Quantity = 0;
+    Make({close});
+    app.accounts = {"ACC1", "ACC2"};
+    positions["ACC2"] = 300;
+    Load("IBM");
+    ASSERT_EQ(frame->View()->Text(L1Field::Acct), "ACC1");
+    QTest::keyClick(Focused(L1Field::Qty), Qt::Key_F5);
+    EXPECT_EQ(frame->View()->Text(L1Field::Acct), "ACC2");
+    EXPECT_EQ(frame->View()->Text(L1Field::Side), "SELL");
+    EXPECT_EQ(frame->View()->Text(L1Field::Qty), "300");
+
+    frame->View()->SetText(L1Field::Acct, "ACC1");
+    frame->OnAcctSymbolChanged(true);
+    QTest::keyClick(Focused(L1Field::Qty), Qt::Key_F5, Qt::ControlModifier);
+    ASSERT_EQ(gate.sent.size(), 1u) << "the send took ACC1's flat position";
+    EXPECT_EQ(gate.sent[0].Acct, "ACC2");
+    EXPECT_EQ(gate.sent[0].Side, 'S');
+    EXPECT_EQ(gate.sent[0].Qty, 300);
+}
+
+// In the extended form a hotkey at the Default price selects the side's default stop (STP or
+// S-STP, which this station does not offer), or none, never the row's own stop type; the price takes the focus.
+TEST_F(KeysFixture, ADefaultPriceHotkeyTakesTheSidesDefaultStop)
+{
+    CHotKeyRow row = OrderRow(Qt::Key_F6, 1, "Current");
+    row.OrderType = 3; // STP LMT, which the Default price does not take
+    row.LimitBase = "Default";
+    Make({row});
+    Load("IBM");
+    frame->OnCommand(32789);
+    ASSERT_TRUE(frame->IsExtended());
+    const struct { bool priceDef; int buyStp; const char* stop; } cases[] = {
+        {true, 1, "STP"}, {true, 0, ""}, {false, 1, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.priceDef) + "/" + std::to_string(c.buyStp));
+        frame->Settings().Defaults.PriceDef = c.priceDef;
+        frame->Settings().Defaults.BuyStp = c.buyStp;
+        QTest::keyClick(Focused(L1Field::Qty), Qt::Key_F6);
+        EXPECT_EQ(frame->ViewEx()->Values().StopType, c.stop);
+        EXPECT_TRUE(frame->ViewEx()->GetControl(L1Field::Price)->hasFocus());
+    }
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -186,6 +187,68 @@ TEST_F(ViewExFixture, SwipeClearsTheStopAndSellPlusKeepsTheExtendedForm)
     EXPECT_FALSE(Ctrl<QPushButton>(32785)->isEnabled());
     Ctrl<QComboBox>(1217)->setCurrentText("GTD");
     EXPECT_TRUE(Ctrl(2298)->isEnabled());
+}
+
+// The extended form's quantity and second price have their up-down arrows, as the plain form's
+// quantity has: the quantity steps by the window's default, the second price by the symbol's step
+// and only while the stop type takes one.
+TEST_F(ViewExFixture, QuantityAndSecondPriceStepByTheirArrows)
+{
+    Make();
+    frame->SwitchView(true);
+    const auto press = [this](int id, int arrow) {
+        QWidget* spin = Ctrl(id);
+        ASSERT_NE(spin, nullptr) << id;
+        const QList<QToolButton*> arrows = spin->findChildren<QToolButton*>();
+        ASSERT_EQ(arrows.size(), 2) << id;
+        QTest::mouseClick(arrows[arrow], Qt::LeftButton);
+    };
+    auto* qty = Ctrl<QLineEdit>(1307);
+    qty->setText("100");
+    press(1320, 0);
+    EXPECT_EQ(qty->text(), "200");
+    press(1320, 1);
+    EXPECT_EQ(qty->text(), "100");
+
+    EXPECT_FALSE(Ctrl(1151)->isEnabled()) << "no stop type, no second price";
+    Choose(1139, "STP LMT");
+    ASSERT_TRUE(Ctrl(1151)->isEnabled());
+    auto* second = Ctrl<QLineEdit>(1134);
+    second->setText("125.10");
+    press(1151, 0);
+    EXPECT_EQ(second->text(), "125.11");
+    press(1151, 1);
+    press(1151, 1);
+    EXPECT_EQ(second->text(), "125.09");
+}
+
+// Clear (ClearAction 0) empties the window for a fresh order: no account, destination or side, and
+// none of the extended form's own choices (boxes, broker, TIF, station, stop) carried over.
+TEST_F(ViewExFixture, ClearEmptiesTheExtendedChoicesForAFreshOrder)
+{
+    Make();
+    frame->SwitchView(true);
+    Choose(1139, "STP LMT");
+    Ctrl<QLineEdit>(1134)->setText("125.10");
+    for (int id : {1149, 1150, 1005})
+        Ctrl<QCheckBox>(id)->setChecked(true);
+    Ctrl<QLineEdit>(1128)->setText("BRKR");
+    Ctrl<QComboBox>(1567)->setEditText("ST1");
+    ASSERT_FALSE(frame->ViewEx()->Text(L1Field::Acct).empty());
+    QTest::mouseClick(Ctrl<QPushButton>(1127), Qt::LeftButton);
+    const CL1ExtValues v = frame->ViewEx()->Values();
+    EXPECT_EQ(v.Symbol, "");
+    EXPECT_EQ(v.Acct, "");
+    EXPECT_EQ(v.Dest, "");
+    EXPECT_EQ(v.Side, "");
+    EXPECT_EQ(v.Qty, "0");
+    EXPECT_EQ(v.StopType, "");
+    EXPECT_EQ(v.StopLimit, "");
+    EXPECT_FALSE(v.Box1149 || v.Box1150 || v.Box1005 || v.Box1140 || v.Box1004);
+    EXPECT_EQ(v.ExecBroker, "");
+    EXPECT_EQ(v.Station, "");
+    EXPECT_EQ(v.Tif, "");
+    EXPECT_EQ(v.Commission, "<No Commission>");
 }
 
 // A destination that presets all-or-none checks box 1140 when chosen, and that box alone does not
@@ -456,6 +519,14 @@ TEST_F(ViewExFixture, EditedOrderKeepsSideAndSymbolAndSendsAsTheOrdersChange)
     EXPECT_EQ(gate.sent[0].ParentRecordId, 4711);
     EXPECT_NE(gate.sent[0].OrderFlags & 0x1000000, 0);
     EXPECT_EQ(gate.sent[0].Qty, 300);
+
+    // Side and symbol stay locked in whichever form the window goes to.
+    for (unsigned command : {32785u, 32789u}) {
+        frame->OnCommand(command);
+        ASSERT_EQ(frame->IsExtended(), command == 32789u);
+        EXPECT_FALSE(frame->FieldControl(L1Field::Side)->isEnabled()) << command;
+        EXPECT_FALSE(frame->FieldControl(L1Field::Symbol)->isEnabled()) << command;
+    }
 }
 
 // A rebuilt cache takes the edited order away: sends are plain orders until the equity order list

@@ -9,10 +9,13 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
+#include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -121,4 +124,37 @@ TEST_F(ClockLive, TheServersOffsetShowsOnlyWithServerTimeAndTheAnalogueFaceRepla
     for (CBaseFrame* f : global.m_FrameList)
         clocks += qobject_cast<CClockFrame*>(f) != nullptr;
     EXPECT_EQ(clocks, 1);
+}
+
+// A right-button drag on the clock's face moves the window; a right click that does not move opens
+// the window's popup: its two menus, the window menu, Close Window and Exit Application.
+TEST_F(ClockLive, ARightDragMovesTheClockAndARightClickOpensTheWindowsPopup)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32812)) << "no enabled clock command in the menus";
+    CClockFrame* clock = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (clock = tvltest::OpenFrameOf<CClockFrame>(global)) != nullptr; }));
+    clock->move(100, 100);
+    QWidget* face = clock->Digital();
+    const QPoint at = face->rect().center();
+    const QPoint before = clock->pos();
+    QTest::mousePress(face, Qt::RightButton, {}, at);
+    QMouseEvent move(QEvent::MouseMove, QPointF(at + QPoint(40, 25)), QPointF(face->mapToGlobal(at + QPoint(40, 25))),
+                     Qt::NoButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(face, &move);
+    QTest::mouseRelease(face, Qt::RightButton, {}, at + QPoint(40, 25));
+    EXPECT_EQ(clock->pos() - before, QPoint(40, 25)) << "the right drag did not move the window";
+    EXPECT_EQ(clock->ShownPopup(), nullptr) << "a drag opened the popup";
+
+    QTest::mouseClick(face, Qt::RightButton, {}, at);
+    QMenu* popup = clock->ShownPopup();
+    ASSERT_NE(popup, nullptr) << "no popup on a right click";
+    std::vector<std::string> items;
+    for (QAction* a : popup->actions())
+        if (!a->isSeparator())
+            items.push_back(a->text().toStdString());
+    const std::vector<std::string> expected = {LoadResString(2613), LoadResString(2614), LoadResString(2615),
+                                               LoadResString(2616), LoadResString(2617)};
+    EXPECT_EQ(items, expected);
+    tvltest::SaveScreenshot(popup, "clock_popup_live");
+    popup->close();
 }

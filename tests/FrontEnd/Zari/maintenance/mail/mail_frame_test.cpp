@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
@@ -161,12 +162,16 @@ TEST_F(MailFrameTest, SendingChecksTheBarReplacesTildesAndKeepsTheTextWithoutACo
     frame->Send();
     EXPECT_EQ(shell.warnings.back(), "Please enter a recipient.");
     EXPECT_TRUE(shell.sent.empty());
-    frame->RecipientBox()->setEditText("alice");
+    // The recipient box takes a trader id's letters and digits and completes it from the history.
+    QTest::keyClicks(frame->RecipientBox()->lineEdit(), "AL~ICE");
     frame->Outbox()->setFocus();
     QTest::keyClick(frame->Outbox(), Qt::Key_Return, Qt::ControlModifier);
-    ASSERT_EQ(shell.sent, (std::vector<std::string>{"a b|alice"}));
+    ASSERT_EQ(shell.sent, (std::vector<std::string>{"a b|ALICE"}));
     EXPECT_TRUE(frame->Outbox()->toPlainText().isEmpty()) << "ClearMsg empties the outbox";
-    EXPECT_EQ(frame->RecipientBox()->itemText(0), "alice") << "the recipient heads the history";
+    EXPECT_EQ(frame->RecipientBox()->itemText(0), "ALICE") << "the recipient heads the history";
+    frame->RecipientBox()->setEditText("");
+    QTest::keyClicks(frame->RecipientBox()->lineEdit(), "AL");
+    EXPECT_EQ(frame->RecipientBox()->currentText(), "ALICE");
 
     // Enter is a line break unless EnterSends; without the order connection the text stays.
     QTest::keyClicks(frame->Outbox(), "x");
@@ -177,6 +182,32 @@ TEST_F(MailFrameTest, SendingChecksTheBarReplacesTildesAndKeepsTheTextWithoutACo
     EXPECT_EQ(shell.warnings.back(), "The message was not sent: there is no connection to the order server.");
     EXPECT_EQ(frame->Outbox()->toPlainText(), "x\n");
     tvltest::SaveScreenshot(frame.get(), "mail_frame");
+}
+
+TEST_F(MailFrameTest, AManagersStationWritesToEveryKindAndClearAddressesEveryone)
+{
+    shell.stationType = 'M';
+    Open();
+    QStringList kinds;
+    for (int i = 0; i < frame->KindBox()->count(); ++i)
+        kinds << frame->KindBox()->itemText(i);
+    EXPECT_EQ(kinds, (QStringList{"All", "Manager", "Supervisor", "Trader"}));
+    EXPECT_EQ(frame->KindBox()->currentText(), "Trader");
+    EXPECT_TRUE(frame->RecipientBox()->isEnabled());
+    frame->Outbox()->setPlainText("x");
+    frame->Clear();
+    EXPECT_EQ(frame->KindBox()->currentText(), "All");
+    EXPECT_FALSE(frame->RecipientBox()->isEnabled()) << "no recipient for everyone";
+    EXPECT_TRUE(frame->Outbox()->toPlainText().isEmpty());
+
+    // The keypad Enter and Ctrl+Enter send from anywhere in the window.
+    for (QWidget* from : {static_cast<QWidget*>(frame->Inbox()), static_cast<QWidget*>(frame->KindBox())}) {
+        frame->Outbox()->setPlainText("hi");
+        from->setFocus();
+        QTest::keyClick(from, Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::keyClick(from, Qt::Key_Return, Qt::ControlModifier);
+    }
+    EXPECT_EQ(shell.sent, (std::vector<std::string>{"hi|", "hi|"})) << "ClearMsg empties the outbox after each";
 }
 
 } // namespace
@@ -207,10 +238,22 @@ TEST_F(MailFrameTest, TheRecipientBarMovesTheWindowByTheRightButtonAndOpensItsPo
     for (QAction* a : popup->actions())
         if (!a->isSeparator())
             titles << a->text();
-    EXPECT_EQ(titles, (QStringList{QString::fromStdString(LoadResString(2613)), QString::fromStdString(LoadResString(2614)),
-                                  QString::fromStdString(LoadResString(2615)), QString::fromStdString(LoadResString(2616)),
-                                  QString::fromStdString(LoadResString(2617))}));
-    EXPECT_FALSE(popup->actions().front()->menu()->actions().isEmpty()) << "the commands submenu";
+    auto res = [](unsigned id) { return QString::fromStdString(LoadResString(id)); };
+    EXPECT_EQ(titles, (QStringList{res(2613), res(3734), res(2614), res(2615), res(2616), res(2617)}));
+    // Each of the window's three menus holds its own commands, by id.
+    auto ids = [&](int at) {
+        std::vector<unsigned> v;
+        for (QAction* a : popup->actions()[at]->menu()->actions())
+            v.push_back(a->data().toUInt());
+        return v;
+    };
+    EXPECT_EQ(ids(0), (std::vector<unsigned>{CMailMsgFrame::ID_SEND, CMailMsgFrame::ID_CLEAR}));
+    EXPECT_EQ(ids(2), (std::vector<unsigned>{CMailMsgFrame::ID_MENU_BAR}));
+    EXPECT_EQ(ids(4), (std::vector<unsigned>{CMailMsgFrame::ID_SETTINGS}));
+    QStringList menus;
+    for (QAction* a : frame->menuBar()->actions())
+        menus << a->text();
+    EXPECT_EQ(menus, (QStringList{res(2613), res(3734), res(2614)})) << "the menu bar shows the same three menus";
     popup->actions().back()->trigger();
     EXPECT_EQ(shell.mainCommands, std::vector<unsigned>{57665}) << "the exit entry leaves through the main window";
     tvltest::SaveScreenshot(popup, "mail_bar_popup");

@@ -218,10 +218,11 @@ TEST_F(ChainMovesLive, TheHeadingDragsTheWindowAndItsMenuExitsZari)
     // The view's own background between its controls carries the window as well.
     QWidget* view = oc->View();
     QPoint bare(-1, -1);
-    for (int x = view->width() / 2; x < view->width() && bare.x() < 0; x += 10)
-        if (!view->childAt(QPoint(x, 10)))
-            bare = QPoint(x, 10);
-    ASSERT_GE(bare.x(), 0) << "no bare background at the top of the view";
+    for (int y = 0; y < view->height() && bare.x() < 0; ++y)
+        for (int x = view->width() / 2; x < view->width() && bare.x() < 0; x += 10)
+            if (!view->childAt(QPoint(x, y)))
+                bare = QPoint(x, y);
+    ASSERT_GE(bare.x(), 0) << "no bare background in the view";
     const QPoint from = oc->frameGeometry().topLeft();
     const QPoint at2 = view->mapToGlobal(bare);
     SendMouse(view, QEvent::MouseButtonPress, at2, Qt::RightButton, Qt::RightButton);

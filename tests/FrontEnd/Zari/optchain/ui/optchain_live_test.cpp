@@ -298,3 +298,31 @@ TEST_F(OptionsChainLive, ASymbolTypedKeyByKeyAfterAClickShowsAndLoadsItsChain)
     QTest::mouseClick(recalc, Qt::LeftButton);
     EXPECT_GT(global.ClientCache()->m_tRateTime, 0) << "the option values were not recomputed";
 }
+
+// The window's parts where the trader finds them: the underlying's quote line beside the symbol,
+// account and recalculation controls at the top, the chain below it, the symbol tabs along the
+// bottom up to the spread pane's button in the bottom right corner.
+TEST_F(OptionsChainLive, TheQuoteLineStandsAtTheTopAndTheTabsAndSpreadButtonAtTheBottom)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33167));
+    auto* oc = tvltest::OpenFrameOf<COptionsChainFrame>(global);
+    ASSERT_NE(oc, nullptr);
+    oc->resize(900, 560);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(oc));
+    QTest::qWait(100);
+    tvl::optchain::COptionsChainView* view = oc->View();
+    const auto at = [view](const QWidget* w) { return QRect(w->mapTo(view, QPoint(0, 0)), w->size()); };
+    const QRect l1 = at(view->L1Grid()), chain = at(view->ChainGrid()), tabs = at(view->Tabs()),
+                button = at(view->SpreadPaneButton()), symbol = at(view->SymbolBox());
+    EXPECT_LT(l1.top(), chain.top());
+    EXPECT_GT(l1.left(), symbol.right()) << "the quote line is not beside the symbol";
+    EXPECT_GE(l1.right(), view->width() - 4) << "the quote line stops short of the right edge";
+    EXPECT_GT(tabs.top(), chain.bottom()) << "the tabs are not below the chain";
+    EXPECT_GT(button.top(), chain.bottom()) << "the spread button is not below the chain";
+    EXPECT_GE(button.right(), view->width() - 4);
+    EXPECT_GE(button.bottom(), view->height() - 4);
+    EXPECT_GT(button.left(), tabs.left());
+    tvltest::SaveScreenshot(oc, "optchain_layout");
+    oc->close();
+    QTest::qWait(200);
+}

@@ -29,6 +29,7 @@ struct WrittenOrder {
     char OpenClose = 0;
     bool CoverPos = false;
     bool IsCreate = false;
+    std::string Currency;
 };
 
 struct Popup {
@@ -162,6 +163,7 @@ public:
         t.TempId = s.TempId;
         t.Display = s.Display;
         t.Acct = s.Acct;
+        t.Currency = s.Currency;
         t.Dest = s.Dest;
         t.LmtPrice = s.LmtPrice;
         t.LvsQty = s.LvsQty;
@@ -207,7 +209,7 @@ public:
         if (writeFails)
             return false;
         written.push_back({o.Side, o.Qty, o.Sym, o.Tif, o.OrderFlags, o.OrderFlags2, o.ExecInst, o.TempId,
-                           o.Display, o.OriginPid, o.OpenClose, o.CoverPos, o.IsReason(MsgReasons::Create)});
+                           o.Display, o.OriginPid, o.OpenClose, o.CoverPos, o.IsReason(MsgReasons::Create), o.Currency});
         return true;
     }
     std::map<std::string, RiskLimits> risk;  // keyed by product; "*" for every product

@@ -121,6 +121,51 @@ TEST_F(AllocationDialog, AddsLinesChecksTotalsAndSends)
     EXPECT_EQ(sender.sent[0]->Instrument, 'E');
 }
 
+TEST_F(AllocationDialog, ADoubleClickInTheLinesEditsTheSelectedLineElseAdds)
+{
+    CNewAllocationDlg dlg(nullptr, ctx, {&buy, &sell});
+    dlg.resize(900, 520);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    std::vector<bool> opened; // add mode, per run of the line dialog
+    dlg.m_editLine = [&](CNewAllocationDlg*, bool add, AllocLineValues&) {
+        opened.push_back(add);
+        return false;
+    };
+    auto* lines = FindCtrlAs<QTreeWidget>(&dlg, 2172);
+    const QPoint below(20, lines->viewport()->height() - 10);
+    // An empty list: a double click below the lines opens the line dialog to add.
+    QTest::mouseDClick(lines->viewport(), Qt::LeftButton, {}, below);
+    ASSERT_EQ(opened, (std::vector<bool>{true}));
+    dlg.AddAllocLine(AllocLineValues{ResTextStd(2709), "IBM", "X1", 100, 100.0, "NSDQ", "", false, "RETAIL"});
+    ASSERT_EQ(lines->topLevelItemCount(), 1);
+    lines->topLevelItem(0)->setSelected(true);
+    QTest::mouseDClick(lines->viewport(), Qt::LeftButton, {}, below);
+    EXPECT_EQ(opened, (std::vector<bool>{true, false})) << "a selected line is not edited";
+}
+
+TEST_F(AllocationDialog, TheTradeRowChosenStaysChosenAcrossAddsAndLineClicks)
+{
+    CNewAllocationDlg dlg(nullptr, ctx, {&buy, &sell});
+    dlg.show();
+    std::vector<std::string> prefilled; // the symbol each run of the line dialog starts with
+    dlg.m_editLine = [&](CNewAllocationDlg* d, bool, AllocLineValues& v) {
+        prefilled.push_back(v.sym);
+        d->AddAllocLine(v);
+        return true;
+    };
+    auto* trades = FindCtrlAs<QTreeWidget>(&dlg, 2171);
+    auto* lines = FindCtrlAs<QTreeWidget>(&dlg, 2172);
+    ASSERT_EQ(trades->topLevelItemCount(), 3);
+    ASSERT_EQ(trades->topLevelItem(2)->text(1), "MSFT");
+    trades->topLevelItem(2)->setSelected(true);
+    Click(&dlg, 1762);
+    ASSERT_EQ(lines->topLevelItemCount(), 1);
+    lines->topLevelItem(0)->setSelected(true);
+    Click(&dlg, 1762);
+    EXPECT_EQ(prefilled, (std::vector<std::string>{"MSFT", "MSFT"})) << "the chosen trade row was lost";
+}
+
 TEST_F(AllocationDialog, MissingTemplateIsReportedOnceAndSettingsRebuildRows)
 {
     tvltest::TempWorkDir dir;
@@ -330,6 +375,47 @@ TEST_F(AllocationDialog, TheEditorTakesTheModeOnlyFromTheFilesModeLine)
     EXPECT_EQ(list->topLevelItem(0)->text(6), "Y");
     EXPECT_EQ(FindCtrlAs<QLabel>(&editor, 2176)->text(), "150");
     Shot(&editor, "allocation_template_editor_quantities");
+
+    // A mode line without its mark: applied as quantities (only '1' means percentages), shown
+    // in the editor as percentages (only '0' means quantities).
+    const std::string unmarked = (dir.path() / "unmarked.txt").string();
+    ASSERT_TRUE(tvl::cache::WriteTextLines(unmarked, {"bQtyPercent=", "2=25~8=0~"}));
+    AllocTemplate applied;
+    ASSERT_TRUE(ReadTemplateFile(unmarked, applied));
+    EXPECT_FALSE(applied.percent);
+    editor.Load(unmarked);
+    EXPECT_EQ(mode->currentIndex(), 0);
+}
+
+// A double click in the editor's list, below the rows too, edits the selected row, else adds.
+TEST_F(AllocationDialog, ADoubleClickInTheEditorsListEditsTheSelectedRowElseAdds)
+{
+    const AllocTexts texts = [](int id) { return ResTextStd(id); };
+    CAllocTemplateDlg editor(nullptr, texts, {"X1"}, {}, {"RETAIL"}, false);
+    editor.resize(760, 340);
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    auto* list = FindCtrlAs<QTreeWidget>(&editor, 2095);
+    const QPoint below(20, list->viewport()->height() - 10);
+    std::vector<std::string> titles;
+    auto closeEntry = [&] {
+        WhenShown<CAllocTemplateEntryDlg>([&](CAllocTemplateEntryDlg* entry) {
+            titles.push_back(entry->windowTitle().toStdString());
+            Click(entry, 1003);
+        });
+    };
+    closeEntry();
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, below);
+    CAllocRow row;
+    row.acct = "X1";
+    row.value = 40;
+    row.commName = "RETAIL";
+    editor.AddEntry(row);
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    list->topLevelItem(0)->setSelected(true);
+    closeEntry();
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, below);
+    EXPECT_EQ(titles, (std::vector<std::string>{ResTextStd(6389), ResTextStd(6390)}));
 }
 
 } // namespace

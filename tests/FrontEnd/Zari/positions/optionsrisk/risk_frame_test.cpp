@@ -12,6 +12,7 @@
 #include "FrontEnd/Zari/positions/optionsrisk/RiskRowDrag.h"
 #include "FrontEnd/Zari/positions/optionsrisk/RiskWindow.h"
 #include "gui/controls/HeaderCtrl.h"
+#include "gui/controls/SortArrow.h"
 #include "gui/controls/StatusBar.h"
 #include "msg/account/TextRplyMsg.h"
 #include "FrontEnd/Zari/positions/core/PosSettings.h"
@@ -238,6 +239,27 @@ TEST_F(RiskFrame, DoubleClickOpensTheGroupsPositionsAndHiddenRowsComeBack)
         EXPECT_FALSE(frame->IsCommandEnabled(idle)) << idle;
 }
 
+TEST_F(RiskFrame, TheListOpensSortedByAccountWithItsArrowAndANewLoginKeepsTheTradersSort)
+{
+    Open(Services());
+    QHeaderView* header = List()->horizontalHeader();
+    EXPECT_EQ(header->sortIndicatorSection(), 1) << "the arrow is not over the account";
+    EXPECT_TRUE(tvlgui::SortArrowAscending(header));
+    EXPECT_EQ(Cell(0, 1), "A1");
+    // The trader sorts by the underlying, largest first; a new login rebuilds the rows in that order.
+    const QPoint underlying(header->sectionViewportPosition(0) + 5, 5);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, underlying);
+    if (Cell(0, 0) != "MSFT")
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, underlying);
+    ASSERT_EQ(Cell(0, 0), "MSFT");
+    frame->OnLoggedIn();
+    QApplication::processEvents();
+    EXPECT_EQ(Cell(0, 0), "MSFT");
+    EXPECT_EQ(Cell(1, 0), "IBM");
+    EXPECT_EQ(Cell(2, 0), "AAPL");
+    EXPECT_EQ(header->sortIndicatorSection(), 0);
+}
+
 TEST_F(RiskFrame, ADoubleClickOnTheLinkPaneRunsTheMainWindowsMailCommand)
 {
     std::vector<unsigned> commands;
@@ -288,6 +310,43 @@ TEST_F(RiskFrame, TheHeaderStripMovesTheWindowAndARightClickInPlaceShowsTheWindo
     menu->actions().back()->trigger();
     EXPECT_EQ(commands, std::vector<unsigned>{57665}) << "exit goes to the main window";
     menu->close();
+}
+
+// The window menu's condition commands act on the column the header was right-clicked on.
+TEST_F(RiskFrame, TheWindowMenuRemovesTheConditionOfTheColumnRightClickedInTheHeader)
+{
+    OrFrameServices s = Services();
+    s.managerMode = true;
+    s.account = "A1";
+    Open(s);
+    ASSERT_EQ(List()->model()->rowCount(), 2);
+    QHeaderView* header = List()->horizontalHeader();
+    auto menuCommand = [&](int column, unsigned id) -> QAction* {
+        const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, 5);
+        QTest::mousePress(header->viewport(), Qt::RightButton, {}, at);
+        QTest::mouseRelease(header->viewport(), Qt::RightButton, {}, at);
+        for (QMenu* m : frame->findChildren<QMenu*>())
+            if (m->isVisible() && m->parent() == frame.get())
+                for (QAction* popup : m->actions())
+                    if (QMenu* sub = popup->menu()) {
+                        emit sub->aboutToShow();
+                        for (QAction* a : sub->actions())
+                            if (a->property("command").toUInt() == id)
+                                return a;
+                    }
+        return nullptr;
+    };
+    QAction* remove = menuCommand(0, 32847);
+    ASSERT_NE(remove, nullptr);
+    EXPECT_FALSE(remove->isEnabled()) << "the underlying column has no condition";
+    EXPECT_TRUE(menuCommand(0, 32846)->isEnabled());
+    remove = menuCommand(1, 32847);
+    ASSERT_NE(remove, nullptr);
+    ASSERT_TRUE(remove->isEnabled());
+    remove->trigger();
+    EXPECT_EQ(List()->model()->rowCount(), 3) << "the account's condition stayed";
+    for (QMenu* m : frame->findChildren<QMenu*>())
+        m->close();
 }
 
 TEST_F(RiskFrame, AFilterSavedUnderANameComesBackFromItsFileAfterANewFilter)

@@ -643,6 +643,26 @@ TEST_F(PositionFrameTest, FilteringOnACellKeepsTheRowsOfThatValueAndMarksTheHead
     EXPECT_EQ(frame->View()->model()->rowCount(), 2);
 }
 
+// The window menu's Remove Condition acts on the column the header was right-clicked on: the
+// account column's condition goes, and both rows come back.
+TEST_F(PositionFrameTest, RemoveConditionTakesTheColumnRightClickedInTheHeader) {
+    const QRect r = frame->View()->visualRect(frame->View()->model()->index(RowOf("MSFT"), 2));
+    QTest::mouseClick(frame->View()->viewport(), Qt::RightButton, {}, r.center());
+    if (QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+        menu->close();
+    ASSERT_TRUE(frame->OnCommand(kFilterOnCell));
+    ASSERT_EQ(frame->View()->model()->rowCount(), 1);
+    QHeaderView* header = frame->View()->horizontalHeader();
+    const QPoint at(header->sectionViewportPosition(2) + header->sectionSize(2) / 2, 5);
+    QTest::mousePress(header->viewport(), Qt::RightButton, {}, at);
+    QTest::mouseRelease(header->viewport(), Qt::RightButton, {}, at);
+    for (QMenu* m : frame->findChildren<QMenu*>())
+        m->close();
+    ASSERT_TRUE(frame->IsCommandEnabled(kRemoveCondition));
+    ASSERT_TRUE(frame->OnCommand(kRemoveCondition));
+    EXPECT_EQ(frame->View()->model()->rowCount(), 2) << "the account column's condition stayed";
+}
+
 // An opener's two accounts: the window shows the rows of either and marks the condition in the
 // account column's heading; a column dragged in the list moves in the totals bar too.
 TEST_F(PositionFrameTest, AnOpenersAccountsFilterTheRowsAndTheTotalsFollowAColumnDrag) {

@@ -9,6 +9,11 @@
 #include "FrontEnd/Zari/quotelists/SwListFile.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchFrame.h"
+#include "gui/controls/HeaderCtrl.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "gui/format/NumberFormat.h"
+#include "FrontEnd/Zari/shell/windowhosts/StockWatchHost.h"
+#include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "msg/orders/OrderUpdateItem.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchView.h"
 #include "FrontEnd/Zari/quoterow/ui/SwSettingsSheet.h"
@@ -29,6 +34,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include "tests/support/TestOutput.h"
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -457,6 +463,135 @@ TEST_F(StockWatchLive, TheHeaderMovesTheWindowAndOpensItsWindowMenu)
     EXPECT_TRUE(titles.contains("Close Window")) << titles.join("|").toStdString();
     EXPECT_FALSE(tvltest::SaveScreenshot(menu, "stockwatch_live_header_menu").empty());
     menu->close();
+}
+
+// Applied to all windows, the properties reach every stock watch before the window that shares
+// them takes its own: that window keeps the load look of its positive values, as a reopened one.
+TEST_F(StockWatchLive, ApplyingToAllWindowsLeavesTheSharingWindowItsPositiveValueColour)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32781));
+    auto* sw = OpenFrameOf<CStockWatchFrame>(global);
+    ASSERT_NE(sw, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sw));
+    bool sheetDriven = false;
+    std::function<void()> drive = [&] {
+        auto* sheet = qobject_cast<tvl::quotelists::CSwSettingsSheet*>(QApplication::activeModalWidget());
+        if (!sheet) {
+            QTimer::singleShot(20, drive);
+            return;
+        }
+        sheetDriven = true;
+        for (QCheckBox* c : sheet->findChildren<QCheckBox*>())
+            if (GetCtrlId(c) == 1621)
+                c->setChecked(true);
+        for (QPushButton* b : sheet->findChildren<QPushButton*>())
+            if (GetCtrlId(b) == 1)
+                QTest::mouseClick(b, Qt::LeftButton);
+    };
+    QTimer::singleShot(0, drive);
+    ASSERT_TRUE(sw->RunCommand(CStockWatchFrame::ID_SETTINGS));
+    ASSERT_TRUE(sheetDriven);
+    EXPECT_FALSE(GetPrivateProfileString("StockWatch-Prop", "TextColor", "", ".\\$TvlDef.ini").empty())
+        << "the properties were not shared";
+    EXPECT_EQ(sw->Settings().PosValueColor, tvl::quotelists::SwRgb(88, 184, 254));
+}
+
+// The size cells follow the application's [General] SizeHundreds: in lots of a hundred or in shares.
+TEST_F(StockWatchLive, SizesFollowTheApplicationsHundredsSetting)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32781));
+    auto* sw = OpenFrameOf<CStockWatchFrame>(global);
+    ASSERT_NE(sw, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sw));
+    CStockWatchView* v = sw->View();
+    v->setFocus();
+    QTest::keyClick(v, Qt::Key_Return);
+    TypeIntoEdit(v, "MSFT");
+    ASSERT_TRUE(PumpLive([&] { return AllQuoted(sw, 1); }, 15000)) << RowsState(sw);
+    ASSERT_TRUE(PumpLive([&] { return sw->List().Row(0)->Quote->BidSize >= 100; }, 15000));
+    for (bool hundreds : {false, true}) {
+        global.GlobalSettings()->SizeHundreds = hundreds;
+        const int bid = sw->List().Row(0)->Quote->BidSize; // the record as the cell reads it now
+        EXPECT_EQ(v->CellText(0, 24), ConvertSize(bid, hundreds, false)) << "hundreds " << hundreds;
+    }
+    answers.SetDefault(IDNO); // the typed list is not kept at the close
+}
+
+// The heading, aligned as the cells, shows the sort column and its direction, and marks it as
+// re-sorted automatically while a re-sort interval is set (here reached by shared properties).
+TEST_F(StockWatchLive, TheHeadingMarksTheSortColumnAndItsAutomaticReSort)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32781));
+    auto* sw = OpenFrameOf<CStockWatchFrame>(global);
+    ASSERT_NE(sw, nullptr);
+    sw->resize(720, 200);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sw));
+    CStockWatchView* v = sw->View();
+    CTvlHeaderCtrl* h = v->Header();
+    // Each heading is aligned as its column's cells: prices right, the sizes centred, the symbol left.
+    EXPECT_EQ(h->GetItemFormat(1), 2);
+    EXPECT_EQ(h->GetItemFormat(6), 1);
+    EXPECT_EQ(h->GetItemFormat(0), 0);
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(1) + 10, h->height() / 2));
+    EXPECT_EQ(h->GetSortCol(), 1);
+    EXPECT_TRUE(h->GetSortUp());
+    EXPECT_FALSE(h->GetAutoSort(1)) << "no re-sort interval";
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(1) + 10, h->height() / 2));
+    EXPECT_FALSE(h->GetSortUp()) << "a second click reverses the direction";
+    WritePrivateProfileString("StockWatch-Prop", nullptr, nullptr, ".\\$TvlDef.ini");
+    WritePrivateProfileString("StockWatch-Prop", "SortInterval", "2", ".\\$TvlDef.ini");
+    sw->OnStockWatchPropsChanged();
+    EXPECT_TRUE(h->GetAutoSort(1));
+    EXPECT_EQ(h->GetSortCol(), 1);
+    EXPECT_FALSE(tvltest::SaveScreenshot(sw, "stockwatch_sort_marks").empty());
+}
+
+// A window brought back from its own section takes its frame keys: one saved on top is on top.
+TEST_F(StockWatchLive, AWindowSavedOnTopComesBackOnTop)
+{
+    const std::string file = global.Windows().Layouts().m_strSettingsFile;
+    WritePrivateProfileString("StockWatch-3", "Topmost", "1", file.c_str());
+    WritePrivateProfileString("StockWatch-3", "LinkGroup", "2", file.c_str());
+    tvl::windows::CWindowArgs args;
+    args.Kind = 104;
+    args.SectionNumber = 3;
+    args.Restore = true;
+    QPointer<CBaseFrame> sw = tvl::windowhosts::CreateLiveStockWatch(global, args);
+    ASSERT_NE(sw, nullptr);
+    sw->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sw));
+    EXPECT_TRUE(sw->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << "a saved topmost window is not on top";
+    EXPECT_EQ(sw->GetLinkGroup(), 2);
+    static_cast<CStockWatchFrame*>(sw.data())->CloseWindow();
+    PumpLive([&] { return sw.isNull(); }, 3000);
+}
+
+// The title bar the trader took away stays away: it is saved with the window's bars and a window
+// restored from that section comes back without it.
+TEST_F(StockWatchLive, AWindowSavedWithoutItsTitleBarComesBackWithoutIt)
+{
+    const std::string file = global.Windows().Layouts().m_strSettingsFile;
+    tvl::windows::CWindowArgs args;
+    args.Kind = 104;
+    args.SectionNumber = 4;
+    args.Restore = true;
+    QPointer<CBaseFrame> sw = tvl::windowhosts::CreateLiveStockWatch(global, args);
+    ASSERT_NE(sw, nullptr);
+    sw->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sw));
+    ASSERT_FALSE(sw->windowFlags().testFlag(Qt::FramelessWindowHint));
+    ASSERT_TRUE(sw->OnFrameCommand(CBaseFrame::ID_TITLE_BAR));
+    ASSERT_TRUE(sw->windowFlags().testFlag(Qt::FramelessWindowHint));
+    sw->SaveSettings(4);
+    EXPECT_EQ(GetPrivateProfileString("StockWatch-4", "ControlBars", "", file.c_str()).substr(0, 2), "0,");
+    static_cast<CStockWatchFrame*>(sw.data())->CloseWindow();
+    PumpLive([&] { return sw.isNull(); }, 3000);
+
+    QPointer<CBaseFrame> again = tvl::windowhosts::CreateLiveStockWatch(global, args);
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->windowFlags().testFlag(Qt::FramelessWindowHint)) << "the saved window came back with a title bar";
+    static_cast<CStockWatchFrame*>(again.data())->CloseWindow();
+    PumpLive([&] { return again.isNull(); }, 3000);
 }
 
 namespace {

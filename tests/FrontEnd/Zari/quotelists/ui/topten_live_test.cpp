@@ -5,9 +5,11 @@
 #include "FrontEnd/Zari/quoterow/model/SwRow.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchView.h"
 #include "FrontEnd/Zari/quotelists/ui/TopTenFrame.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/quoterow/model/SwCells.h"
 #include "gui/controls/CheckListBox.h"
 #include "gui/payload/DragAndDropInfo.h"
+#include "FrontEnd/Zari/shell/windowhosts/StockWatchHost.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
@@ -186,4 +188,53 @@ TEST_F(TopTenLive, AChosenListRanksItsRowsFollowsReRankingsAndIsKept)
     ASSERT_TRUE(tvltest::PumpLive([&] { return (tt = tvltest::OpenFrameOf<CTopTenFrame>(global)) != nullptr; }));
     EXPECT_TRUE(tvltest::PumpLive([&] { return tt->ListKey() == ">NCU" && !tt->Ranking().Shown().empty(); }, 15000))
         << "a new window opens on the kept list";
+}
+
+// The selected row is filled in the look's selection colour while the window is the active one, also when
+// the stock watch's [General] RowHilite asks for a frame; in an inactive window it looks unselected.
+TEST_F(TopTenLive, TheSelectedRowIsFilledOnlyWhileTheWindowIsActive)
+{
+    for (int rowHilite : {0, 1}) {
+        SCOPED_TRACE(rowHilite);
+        global.GlobalSettings()->RowHilite = rowHilite;
+        ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32854));
+        CTopTenFrame* tt = nullptr;
+        ASSERT_TRUE(tvltest::PumpLive([&] { return (tt = tvltest::OpenFrameOf<CTopTenFrame>(global)) != nullptr; }));
+        tt->resize(620, 460);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(tt));
+        tt->activateWindow();
+        ASSERT_TRUE(tvltest::PumpLive([&] { return QApplication::activeWindow() == tt; }, 3000));
+        auto* v = tt->View();
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->RowRect(2).center());
+        ASSERT_EQ(v->Selected(), 2);
+        const QColor highlight(0, 114, 198); // the skin's selection blue, as every list of the look
+        const std::uint32_t first = tt->Settings().FirstColor;
+        const QColor rowBack(int(first & 0xFF), int((first >> 8) & 0xFF), int((first >> 16) & 0xFF));
+        EXPECT_EQ(QColor(v->PaintRow(2).pixel(20, v->RowHeight() / 2)), highlight) << "the active window's selected row";
+        frame->activateWindow();
+        ASSERT_TRUE(tvltest::PumpLive([&] { return QApplication::activeWindow() == frame; }, 3000));
+        EXPECT_EQ(v->Selected(), 2);
+        EXPECT_EQ(QColor(v->PaintRow(2).pixel(20, v->RowHeight() / 2)), rowBack) << "an inactive window shows no selection";
+        tt->close();
+        ASSERT_TRUE(tvltest::PumpLive([&] { return tvltest::OpenFrameOf<CTopTenFrame>(global) == nullptr; }, 3000));
+    }
+    global.GlobalSettings()->RowHilite = 0;
+}
+
+// A window brought back from its own section takes its frame keys: one saved on top is on top.
+TEST_F(TopTenLive, AWindowSavedOnTopComesBackOnTop)
+{
+    const std::string file = global.Windows().Layouts().m_strSettingsFile;
+    WritePrivateProfileString("TopTen-3", "Topmost", "1", file.c_str());
+    tvl::windows::CWindowArgs args;
+    args.Kind = tvl::quotelists::CTopTenFrame::kWindowKind;
+    args.SectionNumber = 3;
+    args.Restore = true;
+    QPointer<CBaseFrame> tt = tvl::windowhosts::CreateLiveTopTen(global, args);
+    ASSERT_NE(tt, nullptr);
+    tt->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tt));
+    EXPECT_TRUE(tt->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << "a saved topmost window is not on top";
+    tt->close();
+    PumpLive([&] { return tt.isNull(); }, 3000);
 }

@@ -16,6 +16,8 @@
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/cache/TextFile.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "msg/orders/OrderUpdateItem.h"
 #include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/session/SessionSteps.h"
@@ -35,6 +37,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -80,10 +83,16 @@ struct AoeChildLive : tvltest::LiveZariTest {
         PumpLive([&] { return false; }, 100);
     }
 
+    QPushButton* OrderButton(unsigned id) const
+    {
+        return aoe->OrderView()->findChild<QPushButton*>(QString("aoeOrderButton%1").arg(id));
+    }
+
     void ClickOrderButton(unsigned id)
     {
-        auto* b = aoe->OrderView()->findChild<QPushButton*>(QString("aoeOrderButton%1").arg(id));
+        QPushButton* b = OrderButton(id);
         ASSERT_TRUE(b && b->isVisible());
+        ASSERT_TRUE(b->isEnabled()) << "button " << id << " is disabled";
         QTest::mouseClick(b, Qt::LeftButton);
     }
 
@@ -217,6 +226,31 @@ TEST_F(AoeChildLive, CreatedOrdersFillInTheLowerPaneAndAreChangedAndCancelledThe
     EXPECT_FALSE(Orders()->item(0, destCol)->flags() & Qt::ItemIsEditable) << "a live order's destination opened";
     tvltest::SaveScreenshot(aoe, "aoe_child_orders_filling");
 
+    // An order's price cell offers the prices of the trader's list as it stands: with the market
+    // on close taken off it, the market alone.
+    {
+        auto& prices = global.GlobalSettings()->m_lstPrices;
+        prices.erase(std::remove(prices.begin(), prices.end(), ::LoadResString(3063)), prices.end());
+        QTableWidgetItem* price = Orders()->item(0, aoe->OrderView()->GridColumnOf(13));
+        ASSERT_TRUE(price && (price->flags() & Qt::ItemIsEditable));
+        Orders()->setCurrentItem(price);
+        Orders()->editItem(price);
+        QComboBox* editor = nullptr;
+        ASSERT_TRUE(PumpLive([&] { return (editor = Orders()->viewport()->findChild<QComboBox*>()) != nullptr; }, 3000));
+        QStringList offered;
+        for (int i = 0; i < editor->count(); ++i)
+            offered << editor->itemText(i);
+        EXPECT_EQ(offered.join("|").toStdString(), ::LoadResString(2879));
+        QTest::keyClick(editor, Qt::Key_Escape);
+        PumpLive([&] { return Orders()->viewport()->findChild<QComboBox*>() == nullptr; }, 1000);
+    }
+
+    // The buttons follow their commands: nothing ticked, nothing to send or cancel; no focused
+    // order, no history.
+    Orders()->setCurrentCell(-1, -1);
+    for (unsigned id : {CAoeOrderView::ID_SEND_CHANGES, CAoeOrderView::ID_CANCEL, CAoeOrderView::ID_HISTORY})
+        EXPECT_FALSE(OrderButton(id)->isEnabled()) << id;
+
     // The first order's quantity raised in place: the cell is marked, the row ticked, the change sent.
     EditOrderCell(RowOfOrder(first), 6, "400");
     const int qtyCol = aoe->OrderView()->GridColumnOf(6);
@@ -255,6 +289,9 @@ TEST_F(AoeChildLive, CreatedOrdersFillInTheLowerPaneAndAreChangedAndCancelledThe
             return;
         }
         EXPECT_EQ(dlg->TemplateId(), 451);
+        auto* broker = qobject_cast<QComboBox*>(dlg->Control(1458));
+        EXPECT_TRUE(broker && broker->count() == 1 && broker->itemText(0) == "LOCB")
+            << "the locate list does not offer the order-entry settings' broker";
         EXPECT_FALSE(dlg->Control(1160)->isEnabled()) << "a live order's account can change";
         EXPECT_FALSE(dlg->Control(1112)->isVisible()) << "VWAP at KESTREL shows a duration";
         auto* maxVol = qobject_cast<QLineEdit*>(dlg->Control(1176));
@@ -274,6 +311,7 @@ TEST_F(AoeChildLive, CreatedOrdersFillInTheLowerPaneAndAreChangedAndCancelledThe
     };
     // The gate takes one change of an order a second.
     PumpLive([&] { return false; }, 1200);
+    global.GlobalSettings()->DefLocateBroker = "LOCB";
     Orders()->setCurrentCell(RowOfOrder(first), aoe->OrderView()->GridColumnOf(3));
     const std::size_t beforeEdit = Wire().size();
     QTimer::singleShot(0, drive);
@@ -299,9 +337,15 @@ TEST_F(AoeChildLive, CreatedOrdersFillInTheLowerPaneAndAreChangedAndCancelledThe
     EXPECT_LT(filledAtCancel, 300);
     EXPECT_EQ(CellOfOrder(second, 1), global.OrderStatusText(static_cast<int>(OrderStatus::Canceled), 0x4000, 0));
     EXPECT_FALSE(Orders()->item(RowOfOrder(second), 0)->flags() & Qt::ItemIsUserCheckable);
-    // The first goes on filling towards its new quantity at its new volume.
+    // The first goes on filling towards its new quantity at its new volume; its average price
+    // takes the trader's price decimals as they stand at the fill (four now, two before).
+    global.GlobalSettings()->Precision = 4;
+    global.TakeSettingsCopies();
     const int firstFilled = std::atoi(CellOfOrder(first, 25).c_str());
     EXPECT_TRUE(PumpLive([&] { return std::atoi(CellOfOrder(first, 25).c_str()) > firstFilled; }, 10000));
+    const COrderUpdateItem* firstOrder = global.ClientCache()->FindOrderByRecordId(first);
+    ASSERT_NE(firstOrder, nullptr);
+    EXPECT_EQ(CellOfOrder(first, 26), global.FormatFixed(firstOrder->AvgExecPrice, 4));
     EXPECT_EQ(CellOfOrder(first, 12), "20");
     EXPECT_EQ(std::atoi(CellOfOrder(second, 25).c_str()), filledAtCancel) << "a slice after the cancel";
     tvltest::SaveScreenshot(aoe, "aoe_child_changed_and_cancelled");
@@ -321,6 +365,11 @@ TEST_F(AoeChildLive, AnImportFileBecomesStagedRowsUpToItsBadLine)
         std::ofstream out(path, std::ios::binary);
         out << bytes;
     }
+    // The default strategy as the trader typed it: the list's entry is found whatever its case.
+    WritePrivateProfileString(kAoeSection, "DefStrategy", "twap", global.Windows().Layouts().m_strSettingsFile.c_str());
+    global.GlobalSettings()->DefLocateBroker = "LOCB";
+    // A default account the list does not hold is kept as typed, as the settings page keeps it.
+    WritePrivateProfileString(kAoeSection, "DefAcct", "ELSE-7", global.Windows().Layouts().m_strSettingsFile.c_str());
     ASSERT_TRUE(ClickMenuCommand(frame, 63215));
     ASSERT_TRUE(PumpLive([&] { return (aoe = OpenFrameOf<CAoeFrame>(global)) != nullptr; }, 5000));
     aoe->resize(1100, 560);
@@ -334,6 +383,10 @@ TEST_F(AoeChildLive, AnImportFileBecomesStagedRowsUpToItsBadLine)
             return;
         }
         EXPECT_EQ(dlg->Combo(1162)->currentText(), "KESTREL") << "the dialog does not start from the defaults";
+        EXPECT_EQ(dlg->Combo(1163)->currentText(), "TWAP") << "the list's first strategy stands for the default";
+        EXPECT_EQ(dlg->Combo(1160)->currentText(), "ELSE-7");
+        EXPECT_EQ(dlg->Combo(1164)->currentText(), "") << "an unset market structure shows the list's first";
+        EXPECT_GE(dlg->Combo(1458)->findText("LOCB"), 0) << "the locate list does not offer the order-entry settings' broker";
         dlg->Field(1269)->setText(QString::fromStdString(path));
         dlg->Field(1176)->setText("15");
         tvltest::SaveScreenshot(dlg, "aoe_import_dialog");
@@ -355,7 +408,7 @@ TEST_F(AoeChildLive, AnImportFileBecomesStagedRowsUpToItsBadLine)
     EXPECT_EQ(staged->item(1, v.GridColumnOf(ColSide))->text().toStdString(), ::LoadResString(2710));
     EXPECT_EQ(staged->item(1, v.GridColumnOf(ColQty))->text(), "200");
     EXPECT_EQ(staged->item(1, v.GridColumnOf(ColDest))->text(), "KESTREL");
-    EXPECT_EQ(staged->item(1, v.GridColumnOf(ColStrategy))->text(), "VWAP");
+    EXPECT_EQ(staged->item(1, v.GridColumnOf(ColStrategy))->text(), "TWAP");
     EXPECT_EQ(aoe->StagedView()->List().Rows()[1].Text[ColMaxVol], "15") << "the import's own volume was not taken";
     EXPECT_EQ(aoe->StagedView()->Defaults.MaxVol, "10") << "the import changed the defaults";
     tvltest::SaveScreenshot(aoe, "aoe_imported_rows");

@@ -346,7 +346,7 @@ TEST_F(AoeListLive, TheSettingsSheetChecksItsPageAndRefusedOrdersStayStaged)
 
     // The settings sheet from the window's Settings menu: 150 slices are refused and the sheet
     // stays; a default destination is taken.
-    bool refusedOnce = false, closed = false;
+    bool refusedOnce = false, leftRefused = false, closed = false;
     std::function<void()> poll = [&] {
         auto* sheet = qobject_cast<CAoeSettingsSheet*>(QApplication::activeModalWidget());
         if (!sheet) {
@@ -354,11 +354,19 @@ TEST_F(AoeListLive, TheSettingsSheetChecksItsPageAndRefusedOrdersStayStaged)
             return;
         }
         sheet->Field(1114)->setText("150");
+        // Leaving the page for the display page checks it too: the general page stays in front.
+        answers.Clear();
+        sheet->Tabs()->setCurrentIndex(1);
+        leftRefused = sheet->Tabs()->currentIndex() == 0 && answers.LastText() == ::LoadResString(4822);
         answers.Clear();
         sheet->accept();
         refusedOnce = sheet->isVisible() && answers.LastText() == ::LoadResString(4822);
         tvltest::SaveScreenshot(sheet, "aoe_settings_sheet");
+        // Slices and duration exclude each other, each read from its leading digits.
+        sheet->Field(1114)->setText("10%");
+        EXPECT_FALSE(sheet->Field(1112)->isEnabled()) << "10% slices left the duration open";
         sheet->Field(1114)->setText("0");
+        EXPECT_TRUE(sheet->Field(1112)->isEnabled());
         sheet->Combo(1162)->setCurrentText("BAML");
         // The display page: every child column but the first unticked, then the symbol ticked.
         sheet->Tabs()->setCurrentIndex(1);
@@ -385,6 +393,7 @@ TEST_F(AoeListLive, TheSettingsSheetChecksItsPageAndRefusedOrdersStayStaged)
     aoe->RunCommand(CAoeFrame::ID_SETTINGS);
     ASSERT_TRUE(PumpLive([&] { return closed; }, 10000));
     EXPECT_TRUE(refusedOnce) << "150 slices were taken; last box: " << answers.LastText();
+    EXPECT_TRUE(leftRefused) << "the general page was left with 150 slices";
     EXPECT_EQ(aoe->StagedView()->Defaults.Dest, "BAML");
     {
         // The lower pane shows its check column and the symbol only.

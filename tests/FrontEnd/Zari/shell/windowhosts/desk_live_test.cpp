@@ -200,6 +200,8 @@ TEST_F(DeskLive, ADeskOrderIsShownSplitTakenAndQuickFilled)
     tvltest::SaveScreenshot(desk, "desk_order_taken_and_staged");
 
     // A quick fill of the whole order at its limit books it, and the desk order is done.
+    // Its average price shows in the trader's price decimals as they stand.
+    global.GlobalSettings()->Precision = 4;
     bool refusedOnce = false;
     WithDialog<CDeskQuickFillDlg>([&] { RunRowCommand(CDeskOrderView::ID_QUICK_FILL); }, [&](CDeskQuickFillDlg& d) {
         tvltest::SaveScreenshot(&d, "desk_quick_fill_dialog");
@@ -224,6 +226,9 @@ TEST_F(DeskLive, ADeskOrderIsShownSplitTakenAndQuickFilled)
                 alice.ReceiveType(MsgTypes::OrderUpdateMsg, std::chrono::milliseconds(300))))
             aliceHeard = u->RecordId == aliceOrder && u->LvsQty == 0;
     EXPECT_TRUE(aliceHeard) << "alice's own connection did not hear the fill";
+    ASSERT_TRUE(PumpLive([&] { return !grid->item(DeskRow(), 8)->text().isEmpty(); }, 3000));
+    const std::string avg = grid->item(DeskRow(), 8)->text().toStdString();
+    EXPECT_EQ(avg.size() - avg.find('.'), 5u) << "the average price \"" << avg << "\" is not in four decimals";
     // Done orders leave the view of open desk orders; all desk orders shows it again, in grey.
     ASSERT_TRUE(PumpLive([&] { return grid->isRowHidden(DeskRow()); }, 3000));
     desk->OrderView()->ViewSelector()->setCurrentIndex(1);

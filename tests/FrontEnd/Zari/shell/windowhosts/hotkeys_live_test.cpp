@@ -33,6 +33,8 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -167,7 +169,10 @@ TEST_F(BareHotkeyLive, ARowWithoutSymbolOrAccountKeepsTheWindowsAndTheModifierSe
     EXPECT_EQ(FieldText(l1, L1Field::Symbol), "MSFT") << "the hotkey emptied the symbol";
     EXPECT_EQ(FieldText(l1, L1Field::Acct), "DEMO-MARGIN") << "the hotkey emptied the account";
     EXPECT_EQ(FieldText(l1, L1Field::Qty), "100");
-    EXPECT_EQ(FieldText(l1, L1Field::Price), "(Bid) - .25") << "the row's price, as its keyword and offset";
+    // Prices show as numbers (the store's PriceAsNum is on): the row's bid less 0.25 as it stood.
+    ASSERT_NE(l1->Row().Quote, nullptr);
+    EXPECT_NEAR(std::strtod(FieldText(l1, L1Field::Price).c_str(), nullptr), l1->Row().Quote->BidPrice - 0.25, 0.5)
+        << FieldText(l1, L1Field::Price);
     EXPECT_TRUE(OpenOrdersOf(*cache, "MSFT").empty()) << "plain F3 only fills the form";
     tvltest::SaveScreenshot(l1, "hotkeys_live_bare_row_filled");
 

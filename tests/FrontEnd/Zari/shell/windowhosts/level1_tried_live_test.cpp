@@ -7,6 +7,7 @@
 #include "FrontEnd/Zari/level1/ui/L1QuoteBar.h"
 #include "FrontEnd/Zari/level1/ui/L1StatusBar.h"
 #include "FrontEnd/Zari/login/LoginDlg.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "FrontEnd/Zari/records/Alert.h"
 #include "FrontEnd/Zari/shell/Session.h"
 #include "platform/ui/Timers.h"
@@ -489,6 +490,44 @@ TEST_F(LevelOnePriceAsNumberLive, TheDefaultPriceIsTheNumberOfItsExpression)
     tvltest::FillLevelOneTicket(l1, {.side = 2, .account = "DEMO-CASH"});
     QApplication::processEvents();
     EXPECT_TRUE(isNumber(price->text().toStdString())) << price->text().toStdString();
+}
+
+namespace {
+
+// F6 loads a buy stop limit 5 cents over the bid with its limit 10 cents over the ask, every other
+// field the window's own.
+constexpr const char* kStopLimitKey =
+    "* stop limit\n24=1~25=0~1=11001~2=117~3=0~4=1~5=100~13=4~14=0~9=3~8=0.05~19=0.1~22=1~7=(Bid)~18=(Ask)~"
+    "11=Current~10=Current~12=Current~23=Current~15=Current~21=Stop limit~\n";
+
+struct LevelOneHotkeyAsNumberLive : LevelOnePriceAsNumberLive {
+    void SetUp() override
+    {
+        UseStationHotKeys(hk::EncodeHotKeyText(kStopLimitKey));
+        LevelOnePriceAsNumberLive::SetUp();
+    }
+};
+
+} // namespace
+
+// With prices as numbers, a hotkey that fills the extended form writes both of its prices as the
+// numbers they come to with the quote, as the default price is.
+TEST_F(LevelOneHotkeyAsNumberLive, AHotkeyFillsTheExtendedFormWithNumbers)
+{
+    CLevelOneFrame* l1 = tvltest::OpenLevelOneQuoting(frame, global, "MSFT");
+    ASSERT_NE(l1, nullptr);
+    ASSERT_TRUE(l1->Row().Quote);
+    const double bid = l1->Row().Quote->BidPrice, ask = l1->Row().Quote->AskPrice;
+    QWidget* qty = l1->FieldControl(L1Field::Qty);
+    qty->setFocus();
+    QTest::keyClick(qty, Qt::Key_F6);
+    ASSERT_TRUE(PumpLive([&] { return l1->IsExtended(); }, 3000)) << "the hotkey stayed in the plain form";
+    QApplication::processEvents();
+    const CL1ExtValues v = l1->ViewEx()->Values();
+    EXPECT_EQ(v.StopType, "STP LMT");
+    EXPECT_NEAR(std::strtod(v.Price.c_str(), nullptr), bid + 0.05, 1e-6) << v.Price;
+    EXPECT_NEAR(std::strtod(v.StopLimit.c_str(), nullptr), ask + 0.10, 1e-6) << v.StopLimit;
+    tvltest::SaveScreenshot(l1, "level1_hotkey_prices_as_numbers");
 }
 
 // The alert icon of the quote bar opens the alerts window and clears its mark for a trader; for a

@@ -2,6 +2,7 @@
 // server: send on the chosen side and clear from the commands menu, the context menu's special
 // exchanges and column sizing, the tips of the boxes and panels, and desk orders in the book.
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/SmallRecords.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeBookGrid.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeFrame.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeOrderBar.h"
@@ -29,6 +30,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QHelpEvent>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -40,6 +42,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -186,6 +189,97 @@ TEST_F(OoeCommandsLive, TheCommandsMenuSendsAndClearsAndANewUnderlyingResetsTheS
     EXPECT_FALSE(tvltest::SaveScreenshot(ooe, "optoe_commands_menu").empty());
 }
 
+// A new underlying empties the order fields and its quote brings the defaults back (destination,
+// time in force, account); with "SymAcctChg" the fields stay as typed, but a forced change still
+// empties them.
+TEST_F(OoeCommandsLive, ANewUnderlyingEmptiesTheOrderFieldsAndItsQuoteBringsTheDefaultsBack)
+{
+    std::string series;
+    COptionsOeFrame* ooe = OpenWithSeries(series);
+    ASSERT_NE(ooe, nullptr);
+    ASSERT_FALSE(series.empty()) << "no series";
+    COptionsOeOrderBar* bar = ooe->View()->OrderBar();
+    const QString dest = bar->Destination()->currentText(), tif = bar->Tif()->currentText(),
+                  acct = bar->Account()->currentText();
+    ASSERT_FALSE(dest.isEmpty() || tif.isEmpty() || acct.isEmpty()) << "no defaults on the first underlying";
+    ASSERT_GT(bar->Destination()->count(), 1);
+    ASSERT_GT(bar->Tif()->count(), 1);
+    const auto typeAway = [&] {
+        FillOrder(bar, 2710, "7", "0.10");
+        bar->Destination()->setCurrentIndex(bar->Destination()->currentIndex() == 0 ? 1 : 0);
+        bar->Tif()->setCurrentIndex(bar->Tif()->currentIndex() == 0 ? 1 : 0);
+    };
+    const auto enter = [&](const char* symbol) {
+        tvltest::TypeInto(ooe->View()->SymbolBox(), symbol);
+        QTest::keyClick(ooe->View()->SymbolBox()->lineEdit(), Qt::Key_Return);
+        // The quote names the underlying's listing market in the status bar's fourth pane.
+        return PumpLive([&] {
+            return ooe->View()->UnderlyingSymbol() == symbol &&
+                   !ooe->GetStatusBar()->GetPaneText(COptionsOeFrame::kFourthPane).isEmpty();
+        }, 5000);
+    };
+
+    typeAway();
+    ASSERT_TRUE(enter("MSFT")) << "the new underlying's quote did not come";
+    EXPECT_TRUE(bar->Side()->currentText().isEmpty()) << "the side stayed " << bar->Side()->currentText().toStdString();
+    EXPECT_EQ(bar->Quantity()->value(), 0);
+    EXPECT_TRUE(bar->Price()->currentText().isEmpty()) << bar->Price()->currentText().toStdString();
+    EXPECT_EQ(bar->Destination()->currentText(), dest);
+    EXPECT_EQ(bar->Tif()->currentText(), tif);
+    EXPECT_EQ(bar->Account()->currentText(), acct);
+
+    global.GlobalSettings()->OoeSymAcctChg = 1;
+    typeAway();
+    const QString keptDest = bar->Destination()->currentText(), keptTif = bar->Tif()->currentText();
+    ASSERT_TRUE(enter("IBM")) << "the underlying's quote did not come";
+    EXPECT_EQ(bar->Side()->currentText().toStdString(), LoadResString(2710));
+    EXPECT_EQ(bar->Quantity()->value(), 7);
+    EXPECT_EQ(bar->Price()->currentText(), "0.10");
+    EXPECT_EQ(bar->Destination()->currentText(), keptDest);
+    EXPECT_EQ(bar->Tif()->currentText(), keptTif);
+
+    // Clear with "ClearAction" 0 leaves the underlying by force.
+    global.GlobalSettings()->OoeClearAction = 0;
+    bar->ClearButton()->click();
+    EXPECT_TRUE(ooe->View()->UnderlyingSymbol().empty());
+    EXPECT_TRUE(bar->Side()->currentText().isEmpty()) << "the side stayed " << bar->Side()->currentText().toStdString();
+    EXPECT_EQ(bar->Quantity()->value(), 0);
+    EXPECT_TRUE(bar->Price()->currentText().isEmpty()) << bar->Price()->currentText().toStdString();
+}
+
+// The side box shows the side it holds: blue for a buy, red for a sell, the skin's own colours
+// without a side (the clear button empties it).
+TEST_F(OoeCommandsLive, TheSideBoxTakesTheColoursOfItsSide)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33169));
+    auto* ooe = tvltest::OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr);
+    ooe->resize(640, 480);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ooe));
+    COptionsOeOrderBar* bar = ooe->View()->OrderBar();
+    QComboBox* side = bar->Side();
+    const auto face = [side] { return side->grab().toImage().pixelColor(4, side->height() / 2); };
+    const auto choose = [&](int text) {
+        side->setFocus();
+        QTest::keyClick(side, Qt::Key_Home);
+        for (int i = 0; i < side->count() && side->currentText().toStdString() != LoadResString(static_cast<unsigned>(text)); ++i)
+            QTest::keyClick(side, Qt::Key_Down);
+        return side->currentText().toStdString() == LoadResString(static_cast<unsigned>(text));
+    };
+    ASSERT_TRUE(choose(2709));
+    QColor c = face();
+    EXPECT_TRUE(c.blue() > 200 && c.red() < 60 && c.green() < 60) << "a buy shows " << c.name().toStdString();
+    ASSERT_TRUE(choose(2710));
+    c = face();
+    EXPECT_TRUE(c.red() > 200 && c.blue() < 60 && c.green() < 60) << "a sell shows " << c.name().toStdString();
+    bar->ClearButton()->click();
+    ASSERT_TRUE(side->currentText().isEmpty());
+    c = face();
+    EXPECT_FALSE((c.red() > 200 || c.blue() > 200) && c.green() < 60) << "no side shows " << c.name().toStdString();
+    ooe->close();
+    QTest::qWait(200);
+}
+
 namespace ooecommandslive {
 
 // Special exchanges highlighted, the ask grid's columns 8 pixels wide and not sized by themselves.
@@ -216,7 +310,7 @@ TEST_F(OoeContextMenuLive, TheContextMenuMarksTheClickedExchangeAndSizesTheColum
         << "the ask grid shows no row";
     const std::string maker = view->Book().Find(asks->DisplayRows()[0])->Maker;
     ASSERT_FALSE(maker.empty());
-    const int header = view->Settings().ShowHeader ? asks->RowHeight() : 0;
+    const int header = asks->HeaderHeight();
     const QPoint row0(10, asks->RowHeight() / 2 + header);
     // The book re-sorts as quotes arrive, so the maker's row is found again before each click and
     // each check; the window itself keeps the clicked row by its id.
@@ -264,9 +358,26 @@ TEST_F(OoeContextMenuLive, TheContextMenuMarksTheClickedExchangeAndSizesTheColum
         ASSERT_GE(index, 0) << maker << " left the ask grid";
         EXPECT_FALSE(view->Book().Find(id)->Special);
     }
+    // The list names exchanges whatever their case (typed in the settings as "cboe"): such an
+    // entry marks the rows and its removal takes it out of the list.
+    std::string typed = maker;
+    for (char& c : typed)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    view->Settings().SpecEcns = {typed};
+    view->Book().SpecialExchanges = {typed};
+    EXPECT_TRUE(view->Book().IsSpecial(maker));
+    ASSERT_TRUE(openMenuOnMaker());
+    QAction* removeTyped = ActionOf(ooe->ContextMenu(), COptionsOeFrame::ID_REMOVE_SPECIAL);
+    ASSERT_TRUE(removeTyped->isEnabled());
+    removeTyped->trigger();
+    EXPECT_TRUE(view->Settings().SpecEcns.empty()) << view->Settings().SpecEcns.front();
+    EXPECT_FALSE(view->IsSpecialEcn(maker));
 
-    // The columns entry: every shown column but the last takes its widest text.
+    // Not sized by themselves, the columns keep their saved widths, the last one as well.
     const auto narrow = asks->ColumnWidths();
+    for (std::size_t i = 0; i < narrow.size(); ++i)
+        EXPECT_TRUE(narrow[i] == 0 || narrow[i] == 8) << "column " << i << " is " << narrow[i] << " wide";
+    // The columns entry: every shown column but the last takes its widest text.
     ASSERT_TRUE(openMenu());
     QAction* size = ActionOf(ooe->ContextMenu(), COptionsOeFrame::ID_SIZE_COLUMNS);
     ASSERT_TRUE(size != nullptr && size->isEnabled());
@@ -572,6 +683,27 @@ TEST_F(OoeDisplayLive, TheDisplayBoxStepsByTheQuantityIncrementAndItsValueReache
     ASSERT_TRUE(PumpLive([&] { return !WireOrder(series, 30).empty(); }, 10000))
         << "no order of 30 reached the server; the last box: " << answers.LastText();
     EXPECT_NE(WireOrder(series, 30).find("~145=30~"), std::string::npos) << WireOrder(series, 30);
+}
+
+// A destination chosen in the box brings its default display quantity from the destination
+// settings (ORCA 200 here); one without shows the whole quantity.
+TEST_F(OoeDisplayLive, AChosenDestinationBringsItsDefaultDisplayQuantity)
+{
+    std::string series;
+    COptionsOeFrame* ooe = OpenReady(series);
+    ASSERT_NE(ooe, nullptr) << "no window with a series (" << series << ") and the option orders";
+    CPropDestItemEx* orca = global.FindDestination("ORCA", 'O');
+    ASSERT_NE(orca, nullptr);
+    orca->DefDisplay = 200;
+    QComboBox* dest = ooe->View()->OrderBar()->Destination();
+    QComboBox* display = ooe->View()->OrderBar()->Display();
+    for (const auto& [name, shown] : {std::pair{"ORCA", std::string("200")}, {"OPAL", LoadResString(3537)}}) {
+        const int at = dest->findText(name);
+        ASSERT_GE(at, 0) << name;
+        dest->setCurrentIndex(at);
+        emit dest->activated(at);
+        EXPECT_EQ(display->currentText().toStdString(), shown) << name;
+    }
 }
 
 namespace ooecommandslive {

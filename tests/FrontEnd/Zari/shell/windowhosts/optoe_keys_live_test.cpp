@@ -308,6 +308,34 @@ TEST_F(OoeKeysLive, ABrazilianSeriesShowsItsBrokersBookByPriceOrByEntry)
     QTest::qWait(300);
 }
 
+// A Brazilian series loaded by its book passes its underlying to the window's link group, as a
+// series loaded by its quotes by exchange does.
+TEST_F(OoeKeysLive, ABrazilianSeriesLoadedByItsBookIsPassedToTheLinkGroup)
+{
+    auto* first = OpenWindow();
+    ASSERT_NE(first, nullptr);
+    const std::string series = tvltest::PickFirstMonthlyCall(first, "PETR4.BR");
+    ASSERT_FALSE(series.empty()) << "no Brazilian series chosen";
+    ASSERT_TRUE(ClickMenuCommand(frame, 33169));
+    COptionsOeFrame* second = nullptr;
+    for (CBaseFrame* f : global.m_FrameList)
+        if (auto* w = dynamic_cast<COptionsOeFrame*>(f); w != nullptr && w != first)
+            second = w;
+    ASSERT_NE(second, nullptr) << "no second window";
+    ASSERT_TRUE(second->View()->UnderlyingSymbol().empty());
+    first->SetLinkGroup(1);
+    second->SetLinkGroup(1);
+    // The series named alone: its book brings the underlying back.
+    first->View()->SetOptionSymbol(series);
+    ASSERT_TRUE(PumpLive([&] { return first->View()->UnderlyingSymbol() == "PETR4.BR" && first->m_strCurrentSeries == series; }))
+        << "the series did not load again";
+    EXPECT_TRUE(PumpLive([&] { return second->View()->UnderlyingSymbol() == "PETR4.BR"; }, 3000))
+        << "the linked window holds '" << second->View()->UnderlyingSymbol() << "'";
+    first->close();
+    second->close();
+    QTest::qWait(300);
+}
+
 } // namespace
 
 // Tab from the underlying's box, a series chosen, walks the order bar's fields line by line as they

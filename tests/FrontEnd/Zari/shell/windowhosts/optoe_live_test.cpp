@@ -2,10 +2,14 @@
 // an underlying typed, expiry, strike and call picked with the keys, the series' book by exchange
 // filled and moving, in both book layouts.
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "msg/account/AcctItem.h"
 #include "msg/account/AcctMaintMsgs.h"
 #include "FrontEnd/Zari/frames/LinkCursor.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
+#include "FrontEnd/Zari/shell/hosts/HotKeyHost.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "FrontEnd/Zari/optoe/ui/OoeGreekBarDlg.h"
 #include "FrontEnd/Zari/optoe/ui/OoeHistoryDlg.h"
 #include "FrontEnd/Zari/optoe/ui/OoeSettingsSheet.h"
@@ -15,6 +19,7 @@
 #include "FrontEnd/Zari/optoe/ui/OptionsOeFrame.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeOrderBar.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeView.h"
+#include "FrontEnd/Zari/optoe/core/OptionsOePanel.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "FrontEnd/Zari/shell/windows/WindowOpener.h"
@@ -44,6 +49,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <tuple>
 #include <vector>
 
@@ -396,6 +403,12 @@ TEST_F(OptionsOeLive, TheTradersRestingOrderOfTheSeriesStandsInTheBook)
     order.PriceType = 5;
     order.LmtPrice = 0.05;
     order.Tif = 'D';
+    // The series' terms, as the window's own sending takes them from the series' quote.
+    const std::string yymmdd = series.substr(series.find(' ') + 1, 6);
+    order.Underlying = "IBM";
+    order.Maturity = "20" + yymmdd;
+    order.PutCall = 'C';
+    order.StrikePrice = std::stod(series.substr(series.find(' ') + 8, 8)) / 1000;
     answers.SetDefault(IDYES);
     ASSERT_FALSE(global.SendOrder(order, ooe, nullptr, 0).empty()) << "last box: " << answers.LastText();
     auto own = [&]() -> const tvl::optoe::Row* {
@@ -411,6 +424,29 @@ TEST_F(OptionsOeLive, TheTradersRestingOrderOfTheSeriesStandsInTheBook)
     ooe->resize(560, 520);
     QTest::qWait(300);
     tvltest::SaveScreenshot(ooe, "optoe_own_order");
+
+    // A click in the order's exchange cell asks first while CxlConfirm is on; the question names
+    // the series by its expiry month ("IBM 270115C..." expires in Jan-27). No keeps the order.
+    global.GlobalSettings()->CxlConfirm = true;
+    static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const std::string month = std::string(kMonths[std::stoi(yymmdd.substr(2, 2)) - 1]) + "-" + yymmdd.substr(0, 2);
+    auto clickOwnExchangeCell = [&] {
+        const auto& ids = view->BidGrid()->DisplayRows();
+        const auto at = std::find(ids.begin(), ids.end(), own()->Id);
+        ASSERT_NE(at, ids.end()) << "the order's row is not shown";
+        emit view->BidGrid()->rowClicked(static_cast<int>(at - ids.begin()), 0);
+    };
+    answers.Clear();
+    answers.Queue(IDNO);
+    clickOwnExchangeCell();
+    ASSERT_EQ(answers.Count(), 1u) << "no cancel question";
+    EXPECT_NE(answers.LastText().find(" (IBM " + month + " "), std::string::npos) << answers.LastText();
+    QTest::qWait(500);
+    ASSERT_NE(own(), nullptr) << "No cancelled the order";
+    answers.Queue(IDYES);
+    clickOwnExchangeCell();
+    EXPECT_TRUE(PumpLive([&] { return own() == nullptr; })) << "Yes did not cancel the order";
     ooe->close();
     QTest::qWait(300);
 }
@@ -460,9 +496,11 @@ TEST_F(OptionsOeLive, WindowsOfOneLinkGroupFollowTheUnderlyingAndALinkedSeries)
     ASSERT_FALSE(series.empty());
     // The typed underlying reached the other window of the group.
     ASSERT_TRUE(PumpLive([&] { return second->View()->UnderlyingSymbol() == "IBM"; })) << "the underlying was not linked";
-    // A linked option symbol loads that series; the same one again changes nothing.
-    second->SetLinkedSymbol(global.JoinSymbol(series, 'O', false), "", 1, 0, 0.0, 0);
+    // A linked option symbol loads that series; with the bid price a chain linked the side is the
+    // one that takes the bid (sell). The same symbol again changes nothing.
+    second->SetLinkedSymbol(global.JoinSymbol(series, 'O', false), "", 1, 1, 1.25, 'C');
     ASSERT_TRUE(PumpLive([&] { return second->m_strCurrentSeries == series; })) << "the linked series was not loaded";
+    EXPECT_EQ(second->View()->OrderBar()->Side()->currentText().toStdString(), LoadResString(2710));
     const auto shown = second->View()->Book().Bids().size();
     second->SetLinkedSymbol(global.JoinSymbol(series, 'O', false), "", 1, 0, 0.0, 0);
     EXPECT_EQ(second->m_strCurrentSeries, series);
@@ -470,6 +508,85 @@ TEST_F(OptionsOeLive, WindowsOfOneLinkGroupFollowTheUnderlyingAndALinkedSeries)
     // Another group's symbol is not taken.
     second->SetLinkedSymbol("MSFT", "", 2, 0, 0.0, 0);
     EXPECT_EQ(second->View()->UnderlyingSymbol(), "IBM");
+    first->close();
+    second->close();
+    QTest::qWait(300);
+}
+
+// The position delta value counts in the account's currency: a position of 2 in a US dollar
+// option of multiplier 100 and delta 0.5 is 125.00 for a Canadian dollar account at 1.25.
+TEST_F(OptionsOeLive, ThePositionDeltaValueIsInTheAccountsCurrency)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 33169));
+    auto* ooe = OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr);
+    const std::string series = ChooseFirstCall(ooe);
+    ASSERT_FALSE(series.empty());
+    COptionsOeView* view = ooe->View();
+    ASSERT_TRUE(PumpLive([&] { return !view->GreekField(1)->text().isEmpty(); }, 5000)) << "no greeks shown";
+    CBaseCache* cache = global.ClientCache();
+    auto* account = cache->m_mapAccounts.Find(view->OrderBar()->Account()->currentText().toStdString());
+    ASSERT_TRUE(account != nullptr && *account);
+    (*account)->BaseCurrency = "CAD";
+    CQuoteInfo* q = cache->FindStreamedQuote(global.JoinSymbol(series, 'O', false), 'O');
+    ASSERT_NE(q, nullptr);
+    q->Currency = "USD";
+    q->Delta = 0.5;
+    q->ContractMultiplier = 100;
+    CQuoteFacts rate;
+    rate.Rate = 1.25;
+    rate.RateValid = true;
+    global.m_mapQuoteFacts[global.CurrencyPairText("USD", "CAD")] = rate;
+    ooe->m_nPosition = 2;
+    ooe->ShowPosition();
+    EXPECT_NE(view->GreekField(8)->text().toStdString().find("125.00"), std::string::npos)
+        << view->GreekField(8)->text().toStdString();
+}
+
+// With SizeHundreds on the quote panels show the bid and ask sizes in round lots.
+TEST_F(OptionsOeLive, TheQuotePanelsShowSizesInRoundLotsWithSizeHundreds)
+{
+    global.GlobalSettings()->SizeHundreds = true;
+    ASSERT_TRUE(ClickMenuCommand(frame, 33169));
+    auto* ooe = OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr);
+    COptionsOeView* view = ooe->View();
+    tvltest::TypeSymbol(view->SymbolBox(), "IBM");
+    const CQuoteInfo* q = nullptr;
+    ASSERT_TRUE(PumpLive([&] {
+        q = global.ClientCache()->FindStreamedQuote("IBM", 'E');
+        return q != nullptr && q->BidSize >= 100 && !view->UnderlyingPanel().Texts[tvl::optoe::kBidSize].empty();
+    })) << "no bid size of IBM shown";
+    const int size = q->BidSize;
+    const std::string lots = size % 100 == 0 ? std::to_string(size / 100) : std::to_string(size) + "*";
+    EXPECT_TRUE(PumpLive([&] { return view->UnderlyingPanel().Texts[tvl::optoe::kBidSize] == lots; }, 3000))
+        << "bid size " << size << " shown as " << view->UnderlyingPanel().Texts[tvl::optoe::kBidSize];
+}
+
+// Without the series list (NoChain) a series sent by a linked window still becomes the one in use:
+// its own quote fills the three selector boxes.
+TEST_F(OptionsOeLive, WithoutTheSeriesListALinkedSeriesBecomesTheSeriesInUse)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 33169));
+    auto* first = OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(first, nullptr);
+    const std::string series = ChooseFirstCall(first);
+    ASSERT_FALSE(series.empty());
+    const std::array<std::string, 3> texts = first->m_CurrentTexts;
+    ASSERT_TRUE(ClickMenuCommand(frame, 33169));
+    COptionsOeFrame* second = nullptr;
+    for (CBaseFrame* f : global.m_FrameList)
+        if (auto* w = dynamic_cast<COptionsOeFrame*>(f); w != nullptr && w != first)
+            second = w;
+    ASSERT_NE(second, nullptr) << "no second window";
+    second->View()->Settings().NoChain = true;
+    second->SetLinkGroup(2);
+    second->SetLinkedSymbol(global.JoinSymbol(series, 'O', false), "", 2, 0, 0.0, 0);
+    ASSERT_TRUE(PumpLive([&] { return second->m_strCurrentSeries == series; })) << "the series never came into use";
+    EXPECT_EQ(second->View()->OptionSymbolEdit()->text().toStdString(), series);
+    EXPECT_EQ(second->m_CurrentTexts, texts);
+    EXPECT_EQ(second->View()->ExpiryBox()->currentText().toStdString(), texts[0]);
+    EXPECT_EQ(second->View()->PutCallBox()->currentText().toStdString(), texts[2]);
     first->close();
     second->close();
     QTest::qWait(300);
@@ -499,6 +616,75 @@ struct OptionsOeSendLive : OptionsOeLive {
         return tvltest::OptionOrderOf(global, series, side, qty);
     }
 };
+
+// A fill hotkey (mode 2) for 4 that keeps the price box's text; its series is set by the test.
+constexpr const char* kKeepPriceHotKey =
+    "* option hotkeys\n"
+    "24=1~25=0~1=11005~2=114~3=0~4=1~5=4~13=4~14=2~9=0~8=0~22=1~6=Current~7=Current~11=Current~12=Current~"
+    "10=Current~21=Buy 4 keep~\n";
+
+struct OptionsOeFillLive : OptionsOeLive {
+    void SetUp() override
+    {
+        UseStationHotKeys(hk::EncodeHotKeyText(kKeepPriceHotKey));
+        OptionsOeLive::SetUp();
+    }
+};
+
+// A fill hotkey naming another series waits for its quote; the quote's default price does not
+// replace the price the hotkey keeps.
+TEST_F(OptionsOeFillLive, AHotkeyWaitingForItsSeriesKeepsThePriceItKeeps)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 33169));
+    auto* ooe = OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr);
+    const std::string first = ChooseFirstCall(ooe);
+    ASSERT_FALSE(first.empty()) << "no series chosen";
+    COptionsOeView* view = ooe->View();
+    std::string other;
+    for (const auto& e : view->SeriesList().Series())
+        if (e.Sym != first && e.Underlying == "IBM")
+            other = e.Sym;
+    ASSERT_FALSE(other.empty()) << "IBM has one series only";
+    const CHotKeyTable* table = tvl::shell::hosts::EnabledHotKeys(global);
+    ASSERT_NE(table, nullptr);
+    CHotKeyRow* row = table->FindByCommand(11005);
+    ASSERT_NE(row, nullptr);
+    row->Symbol = global.JoinSymbol(other, 'O', false);
+    tvl::optoe::COptionsOeOrderBar* bar = view->OrderBar();
+    bar->SetPriceText("0.35");
+    bar->Quantity()->setValue(0);
+    emit view->hotkeyButtonPressed(11005);
+    ASSERT_TRUE(PumpLive([&] { return ooe->m_strCurrentSeries == other && bar->Quantity()->value() == 4; }))
+        << "the hotkey did not run on " << other << "; series " << ooe->m_strCurrentSeries;
+    EXPECT_EQ(bar->Price()->currentText().toStdString(), "0.35");
+}
+
+// A fill hotkey naming a destination and a time in force the window does not offer for options
+// leaves both boxes as they are, and adds nothing to their lists.
+TEST_F(OptionsOeFillLive, AHotkeyDestinationTheWindowDoesNotOfferLeavesTheBoxAlone)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 33169));
+    auto* ooe = OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr);
+    ASSERT_FALSE(ChooseFirstCall(ooe).empty()) << "no series chosen";
+    CHotKeyRow* row = tvl::shell::hosts::EnabledHotKeys(global)->FindByCommand(11005);
+    ASSERT_NE(row, nullptr);
+    row->Destination = "NYSE";
+    row->Tif = "XYZ";
+    tvl::optoe::COptionsOeOrderBar* bar = ooe->View()->OrderBar();
+    ASSERT_GT(bar->Destination()->count(), 1);
+    bar->Destination()->setCurrentIndex(1);
+    const QString dest = bar->Destination()->currentText(), tif = bar->Tif()->currentText();
+    const int dests = bar->Destination()->count(), tifs = bar->Tif()->count();
+    bar->Quantity()->setValue(0);
+    emit ooe->View()->hotkeyButtonPressed(11005);
+    ASSERT_EQ(bar->Quantity()->value(), 4) << "the hotkey did not fill";
+    EXPECT_EQ(bar->Destination()->currentText(), dest);
+    EXPECT_EQ(bar->Destination()->count(), dests);
+    EXPECT_EQ(bar->Tif()->currentText(), tif);
+    EXPECT_EQ(bar->Tif()->count(), tifs);
+}
 
 TEST_F(OptionsOeSendLive, AnOptionOrderGoesByEnterAndByAHotkeyButtonAndTheButtonsOrderFills)
 {
@@ -592,7 +778,7 @@ TEST_F(OptionsOeSendLive, AnOptionOrderGoesByEnterAndByAHotkeyButtonAndTheButton
         return ownRow >= 0;
     }, 3000)) << "the resting buy has no row in the bid grid";
     const int h = view->BidGrid()->RowHeight();
-    const int top = view->Settings().ShowHeader ? h : 0;
+    const int top = view->BidGrid()->HeaderHeight();
     QTest::mouseClick(view->BidGrid(), Qt::LeftButton, {}, QPoint(4, top + ownRow * h + h / 2));
     EXPECT_TRUE(PumpLive([&] {
         const COrderUpdateItem* o = global.ClientCache()->FindOrderByRecordId(restingId);
@@ -678,6 +864,12 @@ TEST_F(OptionsOeLive, TheMouseMenusGreeksDialogAndDropsReachTheWindow)
         }
     ASSERT_TRUE(clicked) << "no extra order fields entry in the window's menus";
     EXPECT_TRUE(view->OrderBar()->ExtraRow()->isVisible());
+    // The order bar switched off leaves the extra fields shown, as a bar of their own.
+    ASSERT_TRUE(ooe->RunCommand(COptionsOeFrame::ID_ORDER_BAR));
+    EXPECT_FALSE(view->OrderBar()->BuyButton()->isVisible()) << "the order bar is still shown";
+    EXPECT_TRUE(view->OrderBar()->ExtraRow()->isVisible()) << "the extra fields went with the order bar";
+    ASSERT_TRUE(ooe->RunCommand(COptionsOeFrame::ID_ORDER_BAR));
+    EXPECT_TRUE(view->OrderBar()->BuyButton()->isVisible());
 
     // The greeks bar dialog from the commands menu: theoretical value added at the end.
     bool driven = false;

@@ -2,15 +2,18 @@
 // or clicked price handed over, a sent symbol with the focus window on) and as its order bar offers
 // its boxes (the symbol box's Backspace, the account's open/close, the price type and stop price).
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeBookGrid.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeFrame.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeOrderBar.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeView.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchFrame.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchView.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "gui/payload/DragAndDropInfo.h"
 #include "FrontEnd/Zari/shell/windows/WindowOpener.h"
 #include "platform/ui/ResourceText.h"
+#include "msg/account/Position.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/FrontEnd/Zari/shell/windowhosts/OptoeSeriesPick.h"
 #include "tests/support/Screenshot.h"
@@ -18,6 +21,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -166,6 +170,99 @@ TEST_F(OoeOpeningLive, AChosenAccountDecidesWhetherOpenOrCloseIsTheTradersChoice
     EXPECT_FALSE(ooe->View()->OrderBar()->OpenClose()->isEnabled())
         << account->currentText().toStdString() << " leaves open or close to the position";
     EXPECT_FALSE(tvltest::SaveScreenshot(ooe, "optoe_account_chosen").empty());
+}
+
+// A series' quote brings the default price of the side chosen on the Buy and Sell buttons while the
+// settings give each side its own price source.
+TEST_F(OoeOpeningLive, TheSeriesQuoteTakesTheDefaultPriceOfTheChosenSide)
+{
+    CGlobalSettings* g = global.GlobalSettings();
+    g->OoePriceDef = true;
+    g->OoeBuyPrice = LoadResString(2704);
+    g->OoeSellPrice = LoadResString(2703);
+    g->ButtonHilite = 3;
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33169));
+    auto* ooe = tvltest::OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr);
+    ooe->resize(640, 480);
+    const std::string series = tvltest::PickFirstMonthlyCall(ooe);
+    ASSERT_FALSE(series.empty()) << "no series chosen";
+    QComboBox* side = ooe->View()->OrderBar()->Side();
+    QComboBox* price = ooe->View()->OrderBar()->Price();
+    for (const auto& [sideId, expected] : {std::pair{2710, 2703}, {2709, 2704}}) {
+        const int at = side->findText(QString::fromStdString(LoadResString(sideId)));
+        ASSERT_GE(at, 0);
+        side->setCurrentIndex(at);
+        emit side->activated(at);
+        price->setEditText("");
+        // The series asked for again: its quote arrives as for a series sent by a linked window.
+        ooe->View()->SetOptionSymbol(series);
+        EXPECT_TRUE(PumpLive([&] { return price->currentText().toStdString() == LoadResString(expected); }))
+            << "side " << LoadResString(sideId) << ": " << price->currentText().toStdString();
+    }
+}
+
+// A click on the bid grid below its rows puts the keyboard in the price box, as a click on a row does.
+TEST_F(OoeOpeningLive, AClickOnTheBidGridBelowItsRowsGoesToThePriceBox)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33169));
+    auto* ooe = tvltest::OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr);
+    ooe->resize(640, 600);
+    ASSERT_FALSE(tvltest::PickFirstMonthlyCall(ooe).empty()) << "no series chosen";
+    tvl::optoe::COptionsOeBookGrid* bids = ooe->View()->BidGrid();
+    const QPoint below(8, bids->height() - 4);
+    ASSERT_EQ(bids->RowIdAt(below), 0u) << "the grid is full of rows";
+    ooe->View()->SymbolBox()->setFocus();
+    ASSERT_TRUE(PumpLive([&] { return ooe->View()->SymbolBox()->hasFocus(); }, 2000));
+    QTest::mouseClick(bids, Qt::LeftButton, {}, below);
+    EXPECT_TRUE(PumpLive([&] { return ooe->View()->OrderBar()->Price()->hasFocus(); }, 2000))
+        << "the focus stayed in " << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+}
+
+// Each quoted underlying goes on top of the symbol box's list, once.
+TEST_F(OoeOpeningLive, QuotedUnderlyingsStandInTheSymbolBoxListNewestFirst)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33169));
+    auto* ooe = tvltest::OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr);
+    QComboBox* symbol = ooe->View()->SymbolBox();
+    auto items = [symbol] {
+        QStringList out;
+        for (int i = 0; i < symbol->count(); ++i)
+            out << symbol->itemText(i);
+        return out.join(",").toStdString();
+    };
+    for (const char* typed : {"IBM", "MSFT", "IBM"}) {
+        symbol->setFocus();
+        QTest::keyClick(symbol, Qt::Key_Backspace);  // the window empties the box for the next symbol
+        tvltest::TypeSymbol(symbol, typed);
+        EXPECT_TRUE(PumpLive([&] { return symbol->count() > 0 && symbol->itemText(0) == typed; })) << items();
+    }
+    EXPECT_EQ(items(), "IBM,MSFT");
+    EXPECT_EQ(symbol->currentText(), "IBM");
+}
+
+// A position message of the series and account refills the quantity with the default quantity
+// while PosChg is off; with PosChg on the typed quantity stays.
+TEST_F(OoeOpeningLive, APositionChangeRefillsTheQuantityUnlessPositionChangesKeepTheFields)
+{
+    global.GlobalSettings()->OoeDefQty = 3;
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33169));
+    auto* ooe = tvltest::OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr);
+    const std::string series = tvltest::PickFirstMonthlyCall(ooe);
+    ASSERT_FALSE(series.empty()) << "no series chosen";
+    QSpinBox* qty = ooe->View()->OrderBar()->Quantity();
+    for (const auto& [posChg, expected] : {std::pair{1, 7}, {0, 3}}) {
+        global.GlobalSettings()->OoePosChg = posChg;
+        qty->setValue(7);
+        CPositionMsg position;
+        position.Sym = series;
+        position.Acct = ooe->View()->OrderBar()->Account()->currentText().toStdString();
+        ooe->OnSubscribedData(&position, nullptr);
+        EXPECT_EQ(qty->value(), expected) << "PosChg " << posChg;
+    }
 }
 
 // The order bar's boxes are offered as the order allows: a price type only for a price (and never

@@ -38,6 +38,7 @@
 #include <QPrintPreviewWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -190,7 +191,7 @@ TEST_F(OptionsOeWalkLive, BookClicksHeaderDragsAndTheButtonEditorReachTheWindow)
         return cboe >= 0;
     }, 3000)) << "no CBOE bid in the grid";
     const int h = view->BidGrid()->RowHeight();
-    const int top = view->Settings().ShowHeader ? h : 0;
+    const int top = view->BidGrid()->HeaderHeight();
     QTest::mouseClick(view->BidGrid(), Qt::LeftButton, {}, QPoint(view->BidGrid()->width() / 2, top + cboe * h + h / 2));
     EXPECT_EQ(view->OrderBar()->Destination()->currentText().toStdString(), "ORCA");
 
@@ -199,6 +200,10 @@ TEST_F(OptionsOeWalkLive, BookClicksHeaderDragsAndTheButtonEditorReachTheWindow)
     if (!view->Settings().ShowHeader)
         ooe->RunCommand(COptionsOeFrame::ID_HEADERS);
     ASSERT_TRUE(view->Settings().ShowHeader);
+    // The heading row stands taller than a book row: its lower part is no click on the first row.
+    QSignalSpy rowClicks(view->BidGrid(), &tvl::optoe::COptionsOeBookGrid::rowClicked);
+    QTest::mouseClick(view->BidGrid(), Qt::LeftButton, {}, QPoint(view->BidGrid()->width() / 2, h + 2));
+    EXPECT_EQ(rowClicks.count(), 0) << "a click in the heading row clicked a book row";
     ASSERT_GE(view->Settings().BidCols.size(), 3u);
     const int first = view->Settings().BidCols[0].Id, second = view->Settings().BidCols[1].Id;
     const std::vector<int> widths = view->BidGrid()->ColumnWidths();
