@@ -662,7 +662,14 @@ void CDomeView::CancelGroup(CancelGroupKind kind) {
 }
 
 void CDomeView::CancelOrdersAtPrice(int row) {
+    if (row < 1 || row >= ladder_.RowCount())
+        return;
+    const PriceInt price = ladder_.PriceAt(row);
     if (services_.MultiCancelConfirm() && !services_.Ask(services_.LoadResString(4668), services_.LoadResString(4669)))
+        return;
+    // The question ran the event loop: the ladder's rows may have moved, the price's row is found again.
+    row = ladder_.RowOfPrice(price);
+    if (row < 1)
         return;
     for (const DomeOrder& o : OrdersToCancelAtRow(ladder_, row))
         CancelOwnOrder(o);

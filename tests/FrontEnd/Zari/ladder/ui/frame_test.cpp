@@ -156,8 +156,11 @@ struct Services : IDomeServices {
     bool answer = true;
     bool confirm = true;
     std::vector<std::string> asked, cache;
+    std::function<void()> onAsk;  // runs while the question is up
     bool Ask(const std::string& text, const std::string&) override {
         asked.push_back(text);
+        if (onAsk)
+            onAsk();
         return answer;
     }
     bool MultiCancelConfirm() const override { return confirm; }
@@ -1149,6 +1152,7 @@ TEST_F(LadderTest, RowCommandsChangeOrCancelTheFocusCellsOrders) {
     EXPECT_TRUE(v->OnCommand(32935));
     EXPECT_EQ(gate.sent.size(), 3u);  // No: nothing is cancelled
     services.answer = true;
+    services.onAsk = [&] { v->Ladder().AddRowAbove(); };  // the ladder's rows move while the question is up
     EXPECT_TRUE(v->OnCommand(32935));
     ASSERT_EQ(gate.sent.size(), 5u);
     EXPECT_EQ(gate.sent[3], "X 81 ACC1 []");
