@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "FrontEnd/Zari/dialogs/KeypadDlgs.h"
+#include "FrontEnd/Zari/dialogs/SpinButtons.h"
 #include "FrontEnd/Zari/ladder/model/DomeOrderRules.h"
 #include "gui/controls/SteadyBoxLayout.h"
 #include "gui/format/NumberFormat.h"
@@ -248,13 +249,23 @@ void CDomeView::BuildBar() {
     SetCtrlId(centre, 1168);
     g->addWidget(symbolBox_, 0, 0);
     g->addWidget(contractBox_, 0, 1, 1, 3);
-    g->addWidget(qty_, 1, 0);
+    // The quantity steps by one, the second price by one tick, each from the spin beside it.
+    QWidget* qtyRow = tvl::dialogs::FieldWithSpin(bar_, qty_, 1155, [this](int delta) {
+        qty_->setText(QString::number(std::max(0, qty_->text().toInt() + delta)));
+    });
+    QWidget* secondRow = tvl::dialogs::FieldWithSpin(bar_, price2_, 1157, [this](int delta) {
+        const double tick = ladder_.TickSize();
+        if (price2_->isEnabled() && tick > 0)
+            price2_->setText(QString::fromStdString(DoubleToF(Atof(price2_->text().toStdString()) + delta * tick,
+                                                              ladder_.Decimals())));
+    });
+    g->addWidget(qtyRow, 1, 0);
     g->addWidget(account_, 1, 1);
     g->addWidget(dest_, 1, 2);
     g->addWidget(tif_, 1, 3);
     g->addWidget(priceEntry_, 2, 0);
     g->addWidget(priceType_, 2, 1);
-    g->addWidget(price2_, 2, 2);
+    g->addWidget(secondRow, 2, 2);
     g->addWidget(currency_, 2, 3);
     g->addWidget(buy, 3, 0);
     g->addWidget(sell, 3, 1);
@@ -266,7 +277,11 @@ void CDomeView::BuildBar() {
         pad->setFixedWidth(18);
         pad->setFocusPolicy(Qt::NoFocus);
         SetCtrlId(pad, padIds[i]);
-        g->addWidget(pad, padRows[i], padCols[i], Qt::AlignRight);
+        // Beside a field with a spin the pad follows the spin; on the price entry it sits at its end.
+        if (QWidget* row = i == 0 ? qtyRow : (i == 2 ? secondRow : nullptr))
+            row->layout()->addWidget(pad);
+        else
+            g->addWidget(pad, padRows[i], padCols[i], Qt::AlignRight);
         connect(pad, &QPushButton::clicked, this, [this, id = padIds[i]] { RunNumberPad(id); });
     }
     auto* nl = BarRow(bar_);

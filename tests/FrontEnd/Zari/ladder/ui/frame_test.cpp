@@ -814,6 +814,13 @@ TEST_F(LadderTest, BarKeepsPairedBoxesAndItsEnablingRules) {
     EXPECT_TRUE(second2->isEnabled());
     EXPECT_TRUE(secondPad->isEnabled());  // the number pad follows its box
     second2->setText("4124.5");
+    // The spins step the quantity by one and the second price by one tick.
+    auto* qtyEdit = f->View()->QuantityEdit();
+    qtyEdit->setText("5");
+    static_cast<tvl::dialogs::CSpinButtons*>(FindCtrl(f.get(), 1155))->Press(1);
+    EXPECT_EQ(qtyEdit->text().toStdString(), "6");
+    static_cast<tvl::dialogs::CSpinButtons*>(FindCtrl(f.get(), 1157))->Press(-1);
+    EXPECT_EQ(second2->text().toStdString(), "4124.25");
     price->setEditText("");  // no price: no type and no second price
     EXPECT_FALSE(type->isEnabled());
     EXPECT_EQ(type->currentIndex(), -1);
