@@ -46,7 +46,7 @@ std::vector<DomeOrder> OrdersToCancelAtRow(const CDomeLadder& l, int row) {
     return out;
 }
 
-std::optional<DraggedPrices> DragPrices(const DomeOrder& o, double dropPrice, bool several) {
+DraggedPrices DragPrices(const DomeOrder& o, double dropPrice, bool several) {
     if (o.stpPrice > 0) {
         DraggedPrices p{o.lmtPrice, dropPrice};
         if (o.lmtPrice > 0 && several)
@@ -55,7 +55,7 @@ std::optional<DraggedPrices> DragPrices(const DomeOrder& o, double dropPrice, bo
     }
     if (o.lmtPrice > 0)
         return DraggedPrices{dropPrice, 0};
-    return std::nullopt;
+    return DraggedPrices{dropPrice, 0, true};
 }
 
 } // namespace tvl::ladder

@@ -28,11 +28,12 @@ std::vector<DomeOrder> OrdersToCancelAtRow(const CDomeLadder& ladder, int row);
 // New prices of an order dragged to another row. One order keeps its type: its shown price (the
 // stop of a stop order, the limit otherwise) moves, a stop limit keeps its limit. With several,
 // each keeps its own type too, and a stop limit keeps the distance between stop and limit. An
-// order without a price stays where it is (none).
+// order without a price (a market order shown at the best row) becomes a limit at the drop row.
 struct DraggedPrices {
     double lmtPrice = 0;
     double stpPrice = 0;
+    bool becomesLimit = false;
 };
-std::optional<DraggedPrices> DragPrices(const DomeOrder& o, double dropPrice, bool several);
+DraggedPrices DragPrices(const DomeOrder& o, double dropPrice, bool several);
 
 } // namespace tvl::ladder

@@ -59,6 +59,19 @@ std::uint32_t ConfirmColour(char side, std::uint32_t skinText) {
     }
 }
 
+int SideTextId(char side) {
+    switch (side) {
+    case 'B': return 2709;
+    case 'C': return 3232;
+    case 'E': return 2908;
+    case 'M': return 2906;
+    case 'P': return 2907;
+    case 'S': return 2710;
+    case 'T': return 2711;
+    default: return 0;
+    }
+}
+
 char OppositeSide(char side) { return side == 'B' ? 'S' : (side == 'S' ? 'B' : side); }
 
 } // namespace tvl::ladder

@@ -32,6 +32,9 @@ std::optional<ChangeFailure> ValidateChange(const ChangeValues& now, const Chang
 bool IsOnlyQtyIncrease(const ChangeValues& now, const ChangeValues& initial, const std::string& emptyLabel);
 
 std::uint32_t ConfirmColour(char side, std::uint32_t skinText);
+// The text id of a side's display name (buy, buy to cover, sell short exempt, buy minus, sell plus,
+// sell, sell short); 0 for a code without one.
+int SideTextId(char side);
 // B becomes S and S becomes B; other sides stay.
 char OppositeSide(char side);
 

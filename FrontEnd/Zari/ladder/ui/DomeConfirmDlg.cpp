@@ -7,12 +7,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "FrontEnd/Zari/core/TextServices.h"
 #include "FrontEnd/Zari/ladder/model/DomeDialogRules.h"
 #include "FrontEnd/Zari/ladder/ui/DomeFeed.h"
 #include "gui/skin/Skin.h"
 #include "msg/orders/OrderMsg.h"
 #include "platform/core/Format.h"
-#include "platform/core/Numbers.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ToolkitTexts.h"
 
@@ -28,14 +28,10 @@ CDomeConfirmDlg::CDomeConfirmDlg(COrderMsg* order, IDomeServices& sv, QWidget* p
     line_->setFont(f);
     lay->addWidget(line_);
     if (order_ != nullptr) {
-        const std::string side = order_->Side == 'B' ? sv.LoadResString(2709) : (order_->Side == 'S' ? sv.LoadResString(2710) : std::string(1, order_->Side));
-        std::string price;
-        if (order_->PriceType == 1)
-            price = sv.LoadResString(2879);
-        else if (order_->StpPrice > 0)
-            price = DoubleToG(order_->StpPrice, 10) + " " + sv.LoadResString(2823);
-        else
-            price = DoubleToG(order_->LmtPrice, 10);
+        const int sideId = SideTextId(order_->Side);
+        const std::string side = sideId != 0 ? sv.LoadResString(sideId) : std::string("???");
+        // The order's price as the order lists write it: a stop limit names its limit too.
+        const std::string price = CGlobalTexts::OrderMsgPriceText(*order_, 1);
         line_->setText(QString::fromStdString(Format("%s %d %s %s %s %s", side.c_str(), order_->Qty, order_->Sym.c_str(),
                                                      price.c_str(), order_->Acct.c_str(), order_->Dest.c_str())));
         const std::uint32_t c = ConfirmColour(order_->Side, GetSkinColor(kColorWindowText));

@@ -174,6 +174,8 @@ public:
     virtual bool IsBookSourceEnabled(int source) const { return true; }
     // The broker name of a book participant's code in a symbol's market; empty when unknown.
     virtual std::string BrokerName(const std::string& symbol, const std::string& code) const { return {}; }
+    // A drag of text out of the window, offered for a copy; the default runs it from `source`.
+    virtual void DragText(QWidget* source, const std::string& text);
 };
 
 // Everything a ladder window is built with; the pointers outlive the window.

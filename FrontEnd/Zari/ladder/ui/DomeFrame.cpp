@@ -133,6 +133,9 @@ void CDomeFrame::ReadPlacement() {
     const std::string bars = GetPrivateProfileString(m_strSection.c_str(), "ControlBars", "1,1,0,1", env_.settingsFile.c_str());
     int title = 1, menu = 1, unused = 0, statusShown = 1;
     std::sscanf(bars.c_str(), "%d,%d,%d,%d", &title, &menu, &unused, &statusShown);
+    // A window saved without its title bar opens without it.
+    if (title == 0)
+        setWindowFlag(Qt::FramelessWindowHint, true);
     status_->setVisible(statusShown != 0);
     view_->frameStatusShown = statusShown != 0;
     menuAtStart_ = menu != 0;
@@ -430,6 +433,11 @@ void CDomeFrame::SetLinkedSymbol(const std::string& symbol, const std::string&, 
         ChangeSymbol(symbol, false, false);
 }
 
+void CDomeFrame::OnLinkingActivated(const std::string& text1, const std::string&) {
+    if (!text1.empty())
+        ChangeSymbol(text1, false, false);
+}
+
 void CDomeFrame::OnLinkedSymbol(void* fromSatellite, CBaseFrame* fromWindow, const std::string& symbol) {
     if (!m_bFocusWnd)
         return;
@@ -507,7 +515,9 @@ void CDomeFrame::WriteSettings() {
     WritePrivateProfileString(m_strSection.c_str(), "Symbol", symbol_.empty() ? nullptr : symbol_.c_str(),
                               env_.settingsFile.c_str());
     WritePrivateProfileString(m_strSection.c_str(), "TreePath", view_->TreePath().c_str(), env_.settingsFile.c_str());
-    const std::string bars = Format("%d,%d,%d,%d", 1, view_->frameMenuShown ? 1 : 0, 0, status_->isHidden() ? 0 : 1);
+    const bool title = !windowFlags().testFlag(Qt::FramelessWindowHint);
+    const std::string bars =
+        Format("%d,%d,%d,%d", title ? 1 : 0, view_->frameMenuShown ? 1 : 0, 0, status_->isHidden() ? 0 : 1);
     WritePrivateProfileString(m_strSection.c_str(), "ControlBars", bars.c_str(), env_.settingsFile.c_str());
 }
 
@@ -535,6 +545,7 @@ void CDomeFrame::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
+    leaving_ = true;
     // A window the user closes leaves its settings as the template of the next new ladder.
     if (saveOnClose_) {
         m_strSection = "Dome-0";
@@ -547,6 +558,10 @@ void CDomeFrame::closeEvent(QCloseEvent* e) {
 
 bool CDomeFrame::eventFilter(QObject* watched, QEvent* e) {
     QLineEdit* symbolEdit = view_->SymbolBox()->lineEdit();
+    // A symbol typed and left is taken as if entered; the box's own list taking the focus is no leaving.
+    if (e->type() == QEvent::FocusOut && !leaving_ && (watched == symbolEdit || watched == view_->SymbolBox()) &&
+        static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
+        ChangeSymbol(std::string(), false, true);
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const bool inSymbolBox = watched == symbolEdit || watched == view_->SymbolBox();
@@ -564,7 +579,8 @@ bool CDomeFrame::eventFilter(QObject* watched, QEvent* e) {
             }
             return true;
         }
-        if (inSymbolBox && k->key() == Qt::Key_Backspace && symbolEdit->selectedText() == symbolEdit->text()) {
+        // Backspace starts the symbol over.
+        if (inSymbolBox && k->key() == Qt::Key_Backspace) {
             symbolEdit->clear();
             return true;
         }
@@ -582,6 +598,11 @@ bool CDomeFrame::eventFilter(QObject* watched, QEvent* e) {
 
 void CDomeFrame::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        // Escape ends the linking the trader started, else a drag of own orders under way.
+        if (tvl::frames::CFrameList* list = tvl::frames::GetFrameList(); list != nullptr && list->m_bLinkingMode)
+            CancelLinking();
+        else
+            view_->RefreshClickCursor();
         e->accept();
         return;
     }

@@ -56,6 +56,8 @@ public:
     void OnPropDestList() override;
     void SetLinkedSymbol(const std::string& symbol, const std::string& text2, int group, int value1, double value2,
                          int value3) override;
+    // Activated while linking: the window joined the new group and takes the linking symbol.
+    void OnLinkingActivated(const std::string& text1, const std::string& text2) override;
     void OnLinkedSymbol(void* fromSatellite, CBaseFrame* fromWindow, const std::string& symbol) override;
     void OnLoggedIn() override;
     void OnOrderListReply(void* assetClass) override;
@@ -89,6 +91,7 @@ private:
     bool replyReceived_ = false;
     bool firstWindow_ = false;
     bool saveOnClose_ = true;
+    bool leaving_ = false;  // the window is closing: a symbol typed and left is not taken
     int positionQty_ = 0;
     std::optional<PositionFacts> lastPosition_;
     QWidget* typeAheadReturn_ = nullptr;

@@ -516,6 +516,8 @@ void CDomeView::ApplyTheme(int theme, const DomeSchemes& schemes) {
 }
 
 bool CDomeView::eventFilter(QObject* watched, QEvent* e) {
+    if (symbolBox_ != nullptr && watched == symbolBox_->lineEdit() && FilterSymbolDrag(e))
+        return true;
     if (FilterPointer(watched, e))
         return true;
     if (ladderGrid_ != nullptr && watched == ladderGrid_->viewport() && e->type() == QEvent::MouseButtonRelease)

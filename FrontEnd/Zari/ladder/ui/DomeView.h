@@ -216,6 +216,8 @@ public:
     std::string openingAccount;
     // A dropped drag-and-drop text: its first symbol becomes the window's symbol.
     bool DropText(const std::string& text);
+    // A left press in the symbol box moved past the drag distance: the window's symbol is dragged out.
+    bool FilterSymbolDrag(QEvent* e);
 
     // Hotkeys: a first-range command prefills the bar, a second-range one (its id here) sends;
     // a button runs its entry by the row's range. Both wait for a symbol change they need.
@@ -246,6 +248,9 @@ public:
     bool cursorClick = true;
     bool rClickCursor = false;
     ClickCursor CurrentClickCursor() const { return clickCursor_; }
+    // Escape: ends a left-button drag on the ladder that has left its press cell (the release then
+    // does nothing) and shows the pointer of the cell under it; false when no such drag is under way.
+    bool RefreshClickCursor();
     // The window menu of a right click without a drag; the frame's menu and status bar states
     // check their items.
     QMenu* BuildWindowMenu();
@@ -342,6 +347,8 @@ private:
     QLayoutItem* hkPlace_ = nullptr;
     bool eventFilter(QObject* watched, QEvent* e) override;
     QPoint lastRelease_;
+    QPoint lastPointer_;  // the pointer's last place over the ladder grid
+    QPoint symbolPress_{-1, -1};  // where a left press in the symbol box began, for its drag
     std::vector<PriceMenuItem> menu_;
     std::string menuPrice_;
     void ShowPriceMenu(int row, int col);

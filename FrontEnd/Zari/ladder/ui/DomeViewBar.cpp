@@ -1,12 +1,15 @@
 // The ladder view's order-entry bar, quote strip, position bar and contract picker.
 #include <QComboBox>
+#include <QDrag>
 #include <QDragEnterEvent>
+#include <QMouseEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <functional>
 #include <utility>
 
 #include "FrontEnd/Zari/dialogs/KeypadDlgs.h"
+#include "FrontEnd/Zari/dialogs/SpinButtons.h"
 #include "FrontEnd/Zari/ladder/model/DomeOrderRules.h"
 #include "gui/controls/SteadyBoxLayout.h"
 #include "gui/format/NumberFormat.h"
@@ -246,13 +249,23 @@ void CDomeView::BuildBar() {
     SetCtrlId(centre, 1168);
     g->addWidget(symbolBox_, 0, 0);
     g->addWidget(contractBox_, 0, 1, 1, 3);
-    g->addWidget(qty_, 1, 0);
+    // The quantity steps by one, the second price by one tick, each from the spin beside it.
+    QWidget* qtyRow = tvl::dialogs::FieldWithSpin(bar_, qty_, 1155, [this](int delta) {
+        qty_->setText(QString::number(std::max(0, qty_->text().toInt() + delta)));
+    });
+    QWidget* secondRow = tvl::dialogs::FieldWithSpin(bar_, price2_, 1157, [this](int delta) {
+        const double tick = ladder_.TickSize();
+        if (price2_->isEnabled() && tick > 0)
+            price2_->setText(QString::fromStdString(DoubleToF(Atof(price2_->text().toStdString()) + delta * tick,
+                                                              ladder_.Decimals())));
+    });
+    g->addWidget(qtyRow, 1, 0);
     g->addWidget(account_, 1, 1);
     g->addWidget(dest_, 1, 2);
     g->addWidget(tif_, 1, 3);
     g->addWidget(priceEntry_, 2, 0);
     g->addWidget(priceType_, 2, 1);
-    g->addWidget(price2_, 2, 2);
+    g->addWidget(secondRow, 2, 2);
     g->addWidget(currency_, 2, 3);
     g->addWidget(buy, 3, 0);
     g->addWidget(sell, 3, 1);
@@ -264,7 +277,11 @@ void CDomeView::BuildBar() {
         pad->setFixedWidth(18);
         pad->setFocusPolicy(Qt::NoFocus);
         SetCtrlId(pad, padIds[i]);
-        g->addWidget(pad, padRows[i], padCols[i], Qt::AlignRight);
+        // Beside a field with a spin the pad follows the spin; on the price entry it sits at its end.
+        if (QWidget* row = i == 0 ? qtyRow : (i == 2 ? secondRow : nullptr))
+            row->layout()->addWidget(pad);
+        else
+            g->addWidget(pad, padRows[i], padCols[i], Qt::AlignRight);
         connect(pad, &QPushButton::clicked, this, [this, id = padIds[i]] { RunNumberPad(id); });
     }
     auto* nl = BarRow(bar_);
@@ -326,6 +343,8 @@ void CDomeView::BuildBar() {
     // The box shows the changed colours while its text differs from the window's symbol: looked at
     // again after every edit, as the window did at every idle moment.
     connect(symbolBox_, &QComboBox::editTextChanged, this, [this] { ColourSymbolBox(); });
+    if (symbolBox_->lineEdit() != nullptr)
+        symbolBox_->lineEdit()->installEventFilter(this);
     connect(symbolBox_, qOverload<int>(&QComboBox::activated), this,
             [this](int i) { emit symbolChosen(symbolBox_->itemText(i)); });
     contractBox_->beforePopup = [this] {
@@ -363,11 +382,16 @@ void CDomeView::BuildBar() {
         const std::string s = t.toStdString();
         const bool stopLimit = s == services_.LoadResString(2712) || s == services_.LoadResString(2713);
         price2_->setEnabled(stopLimit);
+        // The second price's number pad follows its box: no typing into a price the order ignores.
+        if (QWidget* pad = FindCtrl(bar_, 2211))
+            pad->setEnabled(stopLimit);
         if (!stopLimit)
             price2_->setText(QStringLiteral("0"));
     });
     priceType_->setEnabled(false);
     price2_->setEnabled(false);
+    if (QWidget* pad = FindCtrl(bar_, 2211))
+        pad->setEnabled(false);
     FillBarLists(true);
 }
 
@@ -653,7 +677,14 @@ void CDomeView::CancelGroup(CancelGroupKind kind) {
 }
 
 void CDomeView::CancelOrdersAtPrice(int row) {
+    if (row < 1 || row >= ladder_.RowCount())
+        return;
+    const PriceInt price = ladder_.PriceAt(row);
     if (services_.MultiCancelConfirm() && !services_.Ask(services_.LoadResString(4668), services_.LoadResString(4669)))
+        return;
+    // The question ran the event loop: the ladder's rows may have moved, the price's row is found again.
+    row = ladder_.RowOfPrice(price);
+    if (row < 1)
         return;
     for (const DomeOrder& o : OrdersToCancelAtRow(ladder_, row))
         CancelOwnOrder(o);
@@ -701,9 +732,7 @@ int CDomeView::DragRowOrders(int pressRow, int dropRow) {
     const double drop = FromPriceInt(ladder_.PriceAt(dropRow), ladder_.Decimals());
     int sent = 0;
     for (const DomeOrder& o : orders) {
-        const auto prices = DragPrices(o, drop, orders.size() > 1);
-        if (!prices)
-            continue;
+        const DraggedPrices prices = DragPrices(o, drop, orders.size() > 1);
         COrderMsg r;
         if (!services_.CopyOrderToMsg(o.id, r))
             continue;
@@ -711,8 +740,10 @@ int CDomeView::DragRowOrders(int pressRow, int dropRow) {
         r.OldQty = r.Qty;
         r.OldAcct = r.Acct;
         r.ClOrdId.clear();
-        r.LmtPrice = prices->lmtPrice;
-        r.StpPrice = prices->stpPrice;
+        r.LmtPrice = prices.lmtPrice;
+        r.StpPrice = prices.stpPrice;
+        if (prices.becomesLimit)
+            r.PriceType = static_cast<int>(PriceTypes::Lmt);
         if (gate != nullptr && gate->SendOrder(r, nullptr))
             ++sent;
     }
@@ -790,9 +821,12 @@ bool CDomeView::ChangeRowOrders(int row) {
     const RowChange c = RowChangeValues(orders, FromPriceInt(ladder_.PriceAt(row), d), d, labels);
     CDomeChangeDlg dlg(c.values, c.openQuantity, services_, window());
     dlg.SetTick(ladder_.TickSize());
+    const PriceInt price = ladder_.PriceAt(row);
     if (!services_.RunDialog(dlg))
         return false;
-    return ChangeOrdersAtPrice(row, dlg.Values(), dlg.IsOnlyQtyIncrease()) > 0;
+    // The dialog ran the event loop: the ladder's rows may have moved, the price's row is found again.
+    const int now = ladder_.RowOfPrice(price);
+    return now >= 1 && ChangeOrdersAtPrice(now, dlg.Values(), dlg.IsOnlyQtyIncrease()) > 0;
 }
 
 void CDomeView::OnLadderClick(int pressRow, int pressCol, int hitRow, int hitCol) {
@@ -1023,6 +1057,13 @@ bool CDomeView::IsCommandEnabled(int id) const {
     case kCancelRowCommand:
     case kChangeRowCommand: return FocusRowTarget() > 0;
     case kHotkeyEditorCommand: return !services_.ManagerMode();   // a manager keeps no hotkey buttons
+    // The window's own commands by its state: restore a minimised or maximised window, move and
+    // size one that is neither, minimise or maximise one not already so.
+    case 61728: return window()->isMinimized() || window()->isMaximized();
+    case 61456:
+    case 61440: return !window()->isMinimized() && !window()->isMaximized();
+    case 61472: return !window()->isMinimized();
+    case 61488: return !window()->isMaximized();
     default: return true;
     }
 }
@@ -1041,6 +1082,36 @@ void CDomeView::dragMoveEvent(QDragMoveEvent* e) {
 void CDomeView::dropEvent(QDropEvent* e) {
     if (e->mimeData()->hasText() && DropText(e->mimeData()->text().toStdString()))
         e->acceptProposedAction();
+}
+
+void IDomeServices::DragText(QWidget* source, const std::string& text) {
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(text));
+    auto* drag = new QDrag(source);
+    drag->setMimeData(data);
+    drag->exec(Qt::CopyAction);
+}
+
+bool CDomeView::FilterSymbolDrag(QEvent* e) {
+    const QEvent::Type t = e->type();
+    if (t != QEvent::MouseButtonPress && t != QEvent::MouseMove && t != QEvent::MouseButtonRelease)
+        return false;
+    auto* m = static_cast<QMouseEvent*>(e);
+    if (t == QEvent::MouseButtonPress) {
+        // The press still places the caret; only a move with the button held carries the symbol.
+        symbolPress_ = m->button() == Qt::LeftButton ? m->position().toPoint() : QPoint(-1, -1);
+        return false;
+    }
+    if (t == QEvent::MouseButtonRelease || symbolPress_.x() < 0 || !(m->buttons() & Qt::LeftButton) ||
+        (m->position().toPoint() - symbolPress_).manhattanLength() < QApplication::startDragDistance())
+        return false;
+    symbolPress_ = QPoint(-1, -1);
+    if (symbol_.empty())
+        return false;
+    CDragAndDropInfo info;
+    info.m_lstFirst.push_back(symbol_);
+    services_.DragText(symbolBox_, info.IncodeFixString());
+    return true;
 }
 
 bool CDomeView::DropText(const std::string& text) {

@@ -89,7 +89,8 @@ bool CDomeView::FilterPointer(QObject* watched, QEvent* e) {
         return true;
     }
     if (onLadder) {
-        const CCellID hit = ladderGrid_->GetCellFromPt(m->position().toPoint());
+        lastPointer_ = m->position().toPoint();
+        const CCellID hit = ladderGrid_->GetCellFromPt(lastPointer_);
         if (t == QEvent::MouseButtonPress && m->button() == Qt::RightButton && hit.row == 0) {
             drag_.Arm(global.x(), global.y(), window()->x(), window()->y());
             return true;
@@ -136,6 +137,24 @@ bool CDomeView::FilterPointer(QObject* watched, QEvent* e) {
         }
     }
     return false;
+}
+
+bool CDomeView::RefreshClickCursor() {
+    if (!cursorClick || ladderGrid_ == nullptr || !leftDown_ || pressCell_.first < 1)
+        return false;
+    const CCellID hit = ladderGrid_->GetCellFromPt(lastPointer_);
+    if (hit.row == pressCell_.first && hit.col == pressCell_.second)
+        return false;
+    // The grid forgets its press cell: the release reports no click, so no order moves.
+    ladderGrid_->SetLeftClickDownCell(CCellID(-1, -1));
+    leftDown_ = false;
+    pressCell_ = {-1, -1};
+    if (hit.row > 0) {
+        PointerState p;
+        p.kind = LadderKindAt(hit.col);
+        ApplyClickCursor(ClickCursorFor(p, leftClick, mineCxl, priceRecenter));
+    }
+    return true;
 }
 
 void CDomeView::PickSideBookPrice(CGridCtrl* g, const QPoint& at) {

@@ -103,22 +103,21 @@ TEST(DomeCancels, GroupsAndTheOrdersOfOneRow) {
     EXPECT_EQ(ids, (std::vector<int>{1, 2, 3}));
 }
 
-TEST(DomeCancels, DraggedOrdersKeepTheirPriceType) {
-    struct Case { DomeOrder o; bool several; std::optional<std::pair<double, double>> want; };  // (lmt, stp)
+TEST(DomeCancels, DraggedOrdersKeepTheirPriceTypeAndUnpricedOnesBecomeLimits) {
+    struct Case { DomeOrder o; bool several; double lmt, stp; bool limit; };
     const Case cases[] = {
-        {{1, 'B', 1, 100.0, 0, 5, "X", "A"}, false, std::pair{102.0, 0.0}},
-        {{1, 'B', 1, 0, 101.0, 7, "X", "A"}, true, std::pair{0.0, 102.0}},      // a stop stays a stop
-        {{1, 'B', 1, 100.5, 101.0, 8, "X", "A"}, false, std::pair{100.5, 102.0}},  // one: the limit stays
-        {{1, 'B', 1, 100.5, 101.0, 8, "X", "A"}, true, std::pair{101.5, 102.0}},   // several: the offset stays
-        {{1, 'S', 1, 0, 0, 1, "X", "A"}, true, std::nullopt},                     // unpriced: stays
+        {{1, 'B', 1, 100.0, 0, 5, "X", "A"}, false, 102.0, 0.0, false},
+        {{1, 'B', 1, 0, 101.0, 7, "X", "A"}, true, 0.0, 102.0, false},      // a stop stays a stop
+        {{1, 'B', 1, 100.5, 101.0, 8, "X", "A"}, false, 100.5, 102.0, false},  // one: the limit stays
+        {{1, 'B', 1, 100.5, 101.0, 8, "X", "A"}, true, 101.5, 102.0, false},   // several: the offset stays
+        {{1, 'S', 1, 0, 0, 1, "X", "A"}, true, 102.0, 0.0, true},             // unpriced: a limit at the drop
+        {{1, 'S', 1, 0, 0, 1, "X", "A"}, false, 102.0, 0.0, true},
     };
     for (const Case& c : cases) {
-        const auto p = DragPrices(c.o, 102.0, c.several);
-        ASSERT_EQ(p.has_value(), c.want.has_value());
-        if (p) {
-            EXPECT_DOUBLE_EQ(p->lmtPrice, c.want->first);
-            EXPECT_DOUBLE_EQ(p->stpPrice, c.want->second);
-        }
+        const DraggedPrices p = DragPrices(c.o, 102.0, c.several);
+        EXPECT_DOUBLE_EQ(p.lmtPrice, c.lmt);
+        EXPECT_DOUBLE_EQ(p.stpPrice, c.stp);
+        EXPECT_EQ(p.becomesLimit, c.limit);
     }
 }
 

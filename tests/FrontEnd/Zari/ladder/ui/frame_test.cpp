@@ -156,8 +156,11 @@ struct Services : IDomeServices {
     bool answer = true;
     bool confirm = true;
     std::vector<std::string> asked, cache;
+    std::function<void()> onAsk;  // runs while the question is up
     bool Ask(const std::string& text, const std::string&) override {
         asked.push_back(text);
+        if (onAsk)
+            onAsk();
         return answer;
     }
     bool MultiCancelConfirm() const override { return confirm; }
@@ -172,6 +175,8 @@ struct Services : IDomeServices {
     }
     void CancelOrders(const std::string& s, int category) override { cache.push_back("cancel " + s + " " + std::to_string(category)); }
     void ClosePositions(const std::string& s, const std::string& d, char) override { cache.push_back("close " + s + " " + d); }
+    std::vector<std::string> drags;  // texts dragged out of the window
+    void DragText(QWidget*, const std::string& text) override { drags.push_back(text); }
     std::map<int, std::tuple<char, int, double, double, int>> orders;  // side, qty, lmt, stp, type
     bool CopyOrderToMsg(int id, COrderMsg& o) const override {
         auto it = orders.find(id);
@@ -524,6 +529,52 @@ TEST_F(LadderTest, ChangeSymbolResubscribesOnlyWhenNewOrForced) {
     EXPECT_EQ(feed.Count("-Q1 0 -CMEFL1- ESZ5@*"), 1);
     EXPECT_EQ(feed.Count("+Q1 -3 -QUOTES- ESH6@*"), 1);
     EXPECT_EQ(f->View()->Ladder().PriceRowCount(), 0);  // the old rows went with the old symbol
+
+    // Backspace starts the symbol over, whatever part of it is selected.
+    edit->setFocus();
+    edit->setText("ESM6");
+    edit->setCursorPosition(4);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(f->View()->SymbolBoxText(), "");
+
+    // Typed and left for another control: taken as if entered.
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "ESM6");
+    EXPECT_EQ(f->Symbol(), "ESH6");
+    f->View()->QuantityEdit()->setFocus();
+    EXPECT_EQ(f->Symbol(), "ESM6");
+    EXPECT_EQ(feed.Count("+Q1 -3 -QUOTES- ESM6@*"), 1);
+
+    // A window closed while a symbol is typed takes nothing after its close.
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "ESU6");
+    feed.wire.clear();
+    f->close();
+    QApplication::processEvents();
+    EXPECT_EQ(feed.Count("+Q1 -3 -QUOTES- ESU6@*"), 0) << "the closed window subscribed the typed symbol";
+}
+
+// A left press in the symbol box moved past the drag distance drags the window's symbol out, coded
+// as a symbol entry; a short move still only places the caret.
+TEST_F(LadderTest, TheSymbolBoxDragsTheWindowsSymbolOut) {
+    auto f = Open("ESZ5");
+    QLineEdit* edit = f->View()->SymbolBox()->lineEdit();
+    const QPoint at = edit->rect().center();
+    auto moveTo = [&](const QPoint& p) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(p), edit->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(edit, &move);
+    };
+    QTest::mousePress(edit, Qt::LeftButton, Qt::NoModifier, at);
+    moveTo(at + QPoint(1, 0));
+    EXPECT_TRUE(services.drags.empty());
+    moveTo(at + QPoint(QApplication::startDragDistance() + 2, 0));
+    QTest::mouseRelease(edit, Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(services.drags, (std::vector<std::string>{"1=ESZ5~"}));
 }
 
 TEST_F(LadderTest, OrderEntryBarSendsThroughTheGate) {
@@ -757,17 +808,46 @@ TEST_F(LadderTest, BarKeepsPairedBoxesAndItsEnablingRules) {
     auto* second2 = FindCtrlAs<QLineEdit>(f.get(), 1209);
     price->setEditText("4125");
     EXPECT_TRUE(type->isEnabled());
+    QWidget* secondPad = FindCtrl(f.get(), 2211);
+    EXPECT_FALSE(secondPad->isEnabled());
     type->setCurrentIndex(type->findText("STP LMT"));
     EXPECT_TRUE(second2->isEnabled());
+    EXPECT_TRUE(secondPad->isEnabled());  // the number pad follows its box
     second2->setText("4124.5");
+    // The spins step the quantity by one and the second price by one tick.
+    auto* qtyEdit = f->View()->QuantityEdit();
+    qtyEdit->setText("5");
+    static_cast<tvl::dialogs::CSpinButtons*>(FindCtrl(f.get(), 1155))->Press(1);
+    EXPECT_EQ(qtyEdit->text().toStdString(), "6");
+    static_cast<tvl::dialogs::CSpinButtons*>(FindCtrl(f.get(), 1157))->Press(-1);
+    EXPECT_EQ(second2->text().toStdString(), "4124.25");
     price->setEditText("");  // no price: no type and no second price
     EXPECT_FALSE(type->isEnabled());
     EXPECT_EQ(type->currentIndex(), -1);
     EXPECT_EQ(second2->text().toStdString(), "0");
+    EXPECT_FALSE(secondPad->isEnabled());
 
     EXPECT_TRUE(f->View()->OnCommand(32939));
     EXPECT_FALSE(f->View()->IsCommandChecked(32939));
     EXPECT_FALSE(f->View()->OnCommand(106));  // book layout only
+}
+
+// The window menu's window commands follow the window's state: a normal window is not restored, a
+// maximised one is neither maximised nor moved nor sized again.
+TEST_F(LadderTest, TheWindowMenusWindowCommandsFollowTheWindowsState) {
+    auto f = Open("ESZ5");
+    auto enabled = [&] {
+        QMenu m;
+        f->View()->FillWindowMenuPart(&m, CDomeView::WindowMenuPart::Window);
+        std::string out;
+        for (QAction* a : m.actions())
+            if (!a->isSeparator())
+                out += std::to_string(a->data().toInt()) + (a->isEnabled() ? "+ " : "- ");
+        return out;
+    };
+    EXPECT_EQ(enabled(), "61728- 61456+ 61440+ 61472+ 61488+ 61536+ ");
+    f->showMaximized();
+    EXPECT_EQ(enabled(), "61728+ 61456- 61440- 61472+ 61488- 61536+ ");
 }
 
 TEST_F(LadderTest, OneSideWindowsAndDroppedSymbols) {
@@ -977,11 +1057,38 @@ TEST_F(LadderTest, DraggingARowsOrdersReplacesEachAtTheDropPrice) {
     EXPECT_EQ(gate.sent[0], "R 81 qty 3 old 3 type 5 lmt 4123.500000 stp 0.000000");
     EXPECT_EQ(gate.sent[1], "R 82 qty 4 old 4 type 8 lmt 4123.250000 stp 4123.500000");  // the offset stays
 
+    // Escape while the orders are dragged: the release moves nothing.
+    QTest::mousePress(g->viewport(), Qt::LeftButton, Qt::NoModifier, from.center());
+    QApplication::sendEvent(g->viewport(), &move);
+    QTest::keyClick(f.get(), Qt::Key_Escape);
+    QTest::mouseRelease(g->viewport(), Qt::LeftButton, Qt::NoModifier, to.center());
+    EXPECT_EQ(gate.sent.size(), 2u) << "the drag went on past Escape";
+
     // The change dialog's values for the one limit order: a larger quantity at the same price.
     f->OnSubscribedData(OrderUpdate(82, 'B', 0, 0).get(), nullptr);
     f->OnSlowTick();
     EXPECT_EQ(v->ChangeOrdersAtPrice(v->Ladder().RowOfPrice(412400), {"4124", "", 0, 5}, true), 1);
     EXPECT_EQ(gate.sent.back(), "R 81 qty 5 old 3 type 5 lmt 4124.000000 stp 0.000000");
+}
+
+// A market order, shown at the best bid's row, goes with that row's drag as a limit at the drop price.
+TEST_F(LadderTest, AnUnpricedSellDraggedFromTheBestBidBecomesALimitAtTheDrop) {
+    auto f = OpenQuoted();
+    f->OnReply(DepthReply("ESZ5", 4124.75).get());
+    services.orders[91] = {'S', 2, 0, 0, 1};
+    auto market = OrderUpdate(91, 'S', 2, 0);
+    market->PriceType = 1;
+    f->OnSubscribedData(market.get(), nullptr);
+    f->OnSlowTick();
+    CDomeView* v = f->View();
+    const int best = v->Ladder().BestRow(true);
+    ASSERT_GT(best, 0);
+    v->grab();
+    EXPECT_EQ(v->LadderGrid()->GetItemText(best, v->LadderColumn(kOwnOrders)), "2");
+    const double drop = v->Ladder().PriceAt(best + 2) / 100.0;
+    EXPECT_EQ(v->DragRowOrders(best, best + 2), 1);
+    ASSERT_FALSE(gate.sent.empty());
+    EXPECT_EQ(gate.sent.back(), "R 91 qty 2 old 2 type 5 lmt " + std::to_string(drop) + " stp 0.000000");
 }
 
 // Commands 32935 and 32936 on the ladder's focus cell: the change dialog opens with one order's
@@ -1026,6 +1133,8 @@ TEST_F(LadderTest, RowCommandsChangeOrCancelTheFocusCellsOrders) {
             QTest::keyClicks(price->lineEdit(), "4123.75");
         }
         tvltest::SaveScreenshot(&d, qty->isEnabled() ? "change_dialog_one_order" : "change_dialog_several");
+        if (qty->isEnabled())
+            v->Ladder().AddRowAbove();  // the ladder's rows move while the dialog is up
         QTest::mouseClick(FindCtrlAs<QPushButton>(&d, 1002), Qt::LeftButton);
         return d.result() == QDialog::Accepted;
     };
@@ -1039,6 +1148,7 @@ TEST_F(LadderTest, RowCommandsChangeOrCancelTheFocusCellsOrders) {
     f->OnSubscribedData(OrderUpdate(83, 'B', 2, 4124.0).get(), nullptr);
     f->OnSlowTick();
     tvltest::SaveScreenshot(f.get(), "ladder_own_orders");
+    v->LadderGrid()->SetFocusCell(v->Ladder().RowOfPrice(412400), v->LadderColumn(kOwnOrders));
     EXPECT_TRUE(v->OnCommand(32936));
     EXPECT_EQ(opened.back(), "4124.00 qty 0 off");
     ASSERT_EQ(gate.sent.size(), 3u);
@@ -1049,6 +1159,7 @@ TEST_F(LadderTest, RowCommandsChangeOrCancelTheFocusCellsOrders) {
     EXPECT_TRUE(v->OnCommand(32935));
     EXPECT_EQ(gate.sent.size(), 3u);  // No: nothing is cancelled
     services.answer = true;
+    services.onAsk = [&] { v->Ladder().AddRowAbove(); };  // the ladder's rows move while the question is up
     EXPECT_TRUE(v->OnCommand(32935));
     ASSERT_EQ(gate.sent.size(), 5u);
     EXPECT_EQ(gate.sent[3], "X 81 ACC1 []");
@@ -1059,11 +1170,13 @@ TEST_F(LadderTest, RowCommandsChangeOrCancelTheFocusCellsOrders) {
 
 TEST_F(LadderTest, TheSectionSetsColumnsBarsAndPresetsAndSavingWritesThemBack) {
     dir.write("TvlLast.ini", "[Dome-4]\nOeBar=0\nShowHeader=1\nCols=2,1,3,5\nWidths=70,45,45,50\n"
-                             "QtyButtons=10,20,30,40,50,2,60\nLinkGroup=2\nSkinGridLastBack=10 20 30\n");
+                             "QtyButtons=10,20,30,40,50,2,60\nLinkGroup=2\nSkinGridLastBack=10 20 30\n"
+                             "ControlBars=0,1,0,1\n");
     env.number = 4;
     auto f = Open("ESZ5");
     CDomeView* v = f->View();
     EXPECT_FALSE(v->OrderBarShown());
+    EXPECT_FALSE(f->IsCommandChecked(CBaseFrame::ID_TITLE_BAR)) << "saved without its title bar, opened with it";
     EXPECT_EQ(v->LadderGrid()->GetColumnCount(), 4);
     EXPECT_EQ(v->LadderKindAt(0), kPrice);
     EXPECT_EQ(v->LadderGrid()->GetColumnWidth(0), 70);
@@ -1082,6 +1195,7 @@ TEST_F(LadderTest, TheSectionSetsColumnsBarsAndPresetsAndSavingWritesThemBack) {
     EXPECT_NE(ini.find("Cols=1,3,5,2"), std::string::npos) << ini;
     EXPECT_NE(ini.find("QtyButtons=10,20,30,40,50,2,60"), std::string::npos);
     EXPECT_NE(ini.find("OeBar=0"), std::string::npos);
+    EXPECT_NE(ini.find("ControlBars=0,1,0,1"), std::string::npos) << "the title bar's switch was not kept";
     const auto tmpl = ini.find("[Dome-0]");
     ASSERT_NE(tmpl, std::string::npos);  // the window position goes to the template as well
     EXPECT_EQ(ini.find("OeBar", tmpl), std::string::npos);  // but only window 1 writes its settings there
@@ -1103,6 +1217,25 @@ TEST_F(LadderTest, ConfirmationCanTurnABuyIntoASell) {
     EXPECT_EQ(o.Side, 'S');
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_FALSE(tvltest::SaveScreenshot(&dlg, "confirm_dialog").empty());
+
+    // Every side by its own display text, and the price as the order lists write it.
+    struct Line { char side; int type; double lmt, stp; const char* want; };
+    for (const Line& c : {Line{'T', 5, 4124.5, 0, "t2711 2 ESZ5 4124.5 ACC1 CME"},
+                          Line{'S', 8, 4123.5, 4124, "t2710 2 ESZ5 4124 STP 4123.5 ACC1 CME"},
+                          Line{'B', 7, 0, 4126, "t2709 2 ESZ5 4126 STP ACC1 CME"},
+                          Line{'B', 1, 0, 0, "t2709 2 ESZ5 MKT ACC1 CME"}}) {
+        COrderMsg m;
+        m.Qty = 2;
+        m.Sym = "ESZ5";
+        m.Acct = "ACC1";
+        m.Dest = "CME";
+        m.Side = c.side;
+        m.PriceType = c.type;
+        m.LmtPrice = c.lmt;
+        m.StpPrice = c.stp;
+        CDomeConfirmDlg line(&m, services);
+        EXPECT_EQ(line.LineText().toStdString(), c.want);
+    }
 
     // From a click on the ladder: the confirmation shows the order, and 1268 sends it as a sell.
     auto f = Open("ESZ5");

@@ -480,6 +480,52 @@ TEST_F(LadderLive, AContractTypedIntoTheFocusedSymbolBoxIsTakenAndRepaintsOnTheS
     tvltest::SaveScreenshot(dome, "ladder_typed_contract_live");
 }
 
+// Link Windows from the ladder's window menu (Alt+Space) starts the linking; Escape in the ladder's quantity edit
+// ends it.
+TEST_F(LadderLive, EscapeInTheLadderEndsTheLinkingItsMenuStarted)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32931)) << "no enabled Price Ladder command in the menus";
+    auto* dome = OpenFrameOf<CDomeFrame>(global);
+    ASSERT_NE(dome, nullptr) << "the ladder did not open";
+    dome->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dome));
+    QTest::keyClick(dome, Qt::Key_Space, Qt::AltModifier);
+    QMenu* menu = dome->ShownWindowMenu();
+    ASSERT_NE(menu, nullptr) << "Alt+Space opened no window menu";
+    QAction* link = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->property("ctrlId").toUInt() == CBaseFrame::ID_START_LINKING)
+            link = a;
+    ASSERT_NE(link, nullptr) << "the window menu offers no Link Windows";
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(link).center());
+    ASSERT_TRUE(PumpLive([&] { return global.Frames().m_bLinkingMode; }, 3000)) << "linking did not start";
+    QLineEdit* qty = dome->View()->QuantityEdit();
+    qty->setFocus();
+    QTest::keyClick(qty, Qt::Key_Escape);
+    EXPECT_FALSE(global.Frames().m_bLinkingMode) << "Escape left the linking on";
+    global.Frames().StopLinking();
+}
+
+// Linking started in another window with its contract: the ladder the trader then activates joins
+// the new group and takes that contract.
+TEST_F(LadderLive, ALadderActivatedWhileLinkingJoinsTheGroupAndTakesTheLinkingContract)
+{
+    const std::string contract = tvltest::ListedContract(global, "ES");
+    ASSERT_FALSE(contract.empty()) << "the server listed no E-mini contract";
+    ASSERT_TRUE(ClickMenuCommand(frame, 32931)) << "no enabled Price Ladder command in the menus";
+    auto* dome = OpenFrameOf<CDomeFrame>(global);
+    ASSERT_NE(dome, nullptr) << "the ladder did not open";
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    global.Frames().StartLinking(contract, std::string());
+    dome->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dome));
+    EXPECT_EQ(dome->GetLinkGroup(), global.Frames().m_nLinkingGroup);
+    EXPECT_TRUE(PumpLive([&] { return dome->Symbol() == contract; }, 3000))
+        << "the ladder shows " << dome->Symbol() << ", not the linking contract";
+    global.Frames().StopLinking();
+}
+
 // The symbol box as the trader types: a symbol not taken yet shows white on the skin's selection
 // blue, the window's own symbol the skin's edit colours, and both looks come back as often as the
 // trader types and enters. The looks are switched on the box and its edit alone: the box never
