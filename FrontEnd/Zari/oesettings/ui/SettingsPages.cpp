@@ -471,6 +471,13 @@ void COptionsOePg::BuildExtra()
         m_price[i] = WithId(new CPriceSpinCombo, priceIds[i]);
         m_price[i]->GetCombo()->Fill(true, true);
         m_price[i]->setMinimumWidth(150);
+        if (m_env.settings) { // the equity price increments of the keyboard page
+            CPriceEdit* e = m_price[i]->GetCombo()->GetEdit();
+            e->SetIncAmt(m_env.settings->PriceInc);
+            e->SetIncAmtLR(m_env.settings->PriceIncLR);
+            e->SetShiftIncAmt(m_env.settings->PriceIncShift);
+            e->SetShiftIncAmtLR(m_env.settings->PriceIncLRShift);
+        }
         m_stop[i] = WithId(new QComboBox, stopIds[i]);
         for (int id : m_own.StopEntries)
             m_stop[i]->addItem(id ? Res(id) : QString());

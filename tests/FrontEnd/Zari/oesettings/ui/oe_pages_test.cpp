@@ -3,6 +3,7 @@
 // tab order, routing and swipe list dialogs, and the two grids over the cache's tables.
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
+#include "FrontEnd/Zari/oesettings/ui/GenOesPage.h"
 #include "FrontEnd/Zari/oesettings/ui/GridPages.h"
 #include "FrontEnd/Zari/oesettings/ui/ListDialogs.h"
 #include "FrontEnd/Zari/oesettings/ui/OeSettingsSheet.h"
@@ -610,6 +611,32 @@ TEST_F(OePagesTest, OptionsPageRouteTypeAndQuantityEntry)
     EXPECT_EQ(settings.OoeRouteType, 1);
     EXPECT_EQ(Last("OES-Ooe", "UsePosAsDefQty"), "1");
     EXPECT_EQ(Last("OES-Ooe", "DefQty"), "7");
+}
+
+TEST_F(OePagesTest, PriceDefaultsSpinByTheStoresPriceIncrement)
+{
+    settings.PriceInc = 0.05;
+    SettingsSheetContext ctx = Context();
+    ctx.flags.options = true;
+    auto spun = [this](CTreePropPage* page, int id) {
+        CPriceSpinCombo* spin = Ctrl<CPriceSpinCombo>(page, id);
+        spin->GetCombo()->setEditText(QStringLiteral("(Bid)"));
+        spin->OnSpinDelta(1);
+        return spin->GetCombo()->currentText().toStdString();
+    };
+    auto drive = [&](COeSettingsSheet& sheet) {
+        sheet.show();
+        CTreePropPage* general = Page<CGenOesPage>(sheet);
+        Activate(sheet, general);
+        for (int id : {501, 502, 503, 504})
+            EXPECT_EQ(spun(general, id), "(Bid) + .05") << id;
+        COptionsOePg* options = Page<COptionsOePg>(sheet);
+        Activate(sheet, options);
+        for (int id : {501, 502})
+            EXPECT_EQ(spun(options, id), "(Bid) + .05") << id;
+        return static_cast<int>(QDialog::Rejected);
+    };
+    EXPECT_EQ(RunSettings(ctx, drive), 0);
 }
 
 TEST_F(OePagesTest, QuickOrderEntryKeysThroughTheKeyEditor)
