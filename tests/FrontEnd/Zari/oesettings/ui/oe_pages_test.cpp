@@ -709,6 +709,27 @@ TEST_F(OePagesTest, BasketPriceFieldStepsByTheEquityPriceIncrement)
     EXPECT_EQ(Last("OES-Basket", "Price"), "10.05");
 }
 
+TEST_F(OePagesTest, BasketPriceChoicesKeepThePriceFieldsOwnList)
+{
+    SettingsSheetContext ctx = Context();
+    ctx.pages.priceFlag08 = true;
+    auto drive = [&](COeSettingsSheet& sheet) {
+        sheet.show();
+        CBasketPg* page = Page<CBasketPg>(sheet);
+        Activate(sheet, page);
+        QComboBox* price = Ctrl<CPriceSpinCombo>(page, 1178)->GetCombo();
+        std::vector<std::string> shown;
+        for (int i = 0; i < price->count(); ++i)
+            shown.push_back(price->itemText(i).toStdString());
+        std::vector<std::string> expected;
+        for (int id : {2695, 2702, 2703, 2704, 2879, 3063, 2880, 2705, 2706, 2697, 2707, 2698, 2699, 2700, 3065, 3064})
+            expected.push_back(LoadResString(static_cast<unsigned>(id)));
+        EXPECT_EQ(shown, expected);
+        return static_cast<int>(QDialog::Rejected);
+    };
+    EXPECT_EQ(RunSettings(ctx, drive), 0);
+}
+
 TEST_F(OePagesTest, BasketSwipeAndEmptyValues)
 {
     settings.BasketMult = "2.50";
