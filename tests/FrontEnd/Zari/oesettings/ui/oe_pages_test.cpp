@@ -768,6 +768,12 @@ TEST_F(OePagesTest, ConfirmationsEnablingAndMiscChecks)
         CMessagesPage* msgs = Page<CMessagesPage>(sheet);
         Activate(sheet, msgs);
         EXPECT_TRUE(Ctrl<QLineEdit>(msgs, 1423)->isEnabled());
+        // The thresholds take a decimal number of at most six decimals, nothing else.
+        QLineEdit* below = Ctrl<QLineEdit>(msgs, 1423);
+        below->setFocus();
+        below->selectAll();
+        QTest::keyClicks(below, "0.1234567x");
+        EXPECT_EQ(below->text(), "0.123456");
         Tick(Ctrl<QCheckBox>(msgs, 1306));
         EXPECT_FALSE(Ctrl<QLineEdit>(msgs, 1423)->isEnabled());
         EXPECT_FALSE(Ctrl<QComboBox>(msgs, 1262)->isEnabled());
@@ -787,6 +793,7 @@ TEST_F(OePagesTest, ConfirmationsEnablingAndMiscChecks)
     };
     ASSERT_EQ(RunSettings(ctx, drive), 1);
     EXPECT_EQ(Last("OES-Misc", "PriceWarnConfirm"), "0");
+    EXPECT_DOUBLE_EQ(settings.BelowBid, 0.123456); // kept while its check is off
     EXPECT_EQ(Last("OES-Misc", "AskUnit"), "1");
     EXPECT_EQ(Last("OES-General", "SoftLmt"), "500");
 }
