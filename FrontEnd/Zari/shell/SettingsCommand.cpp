@@ -9,6 +9,7 @@
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/TickCounters.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
+#include "platform/core/Profile.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Timers.h"
 
@@ -53,6 +54,28 @@ SettingsSheetContext MakeSettingsSheetContext(CGlobal& g, CMainFrame& frame)
     // A manager station sees the manager's rules of the pages.
     ctx.pages.managerMode = g.IsManagerMode();
     ctx.trailingStop = (g.m_StationCfg.Features[0] & 0x10000u) != 0; // the trailing-stop entitlement
+    // The station's switches that decide what the pages and the hotkey editor offer: the market
+    // code (the stop and time-in-force lists of a restricted station), the login's server stop,
+    // and the first and second feature words' bits.
+    const std::uint32_t* features = g.m_StationCfg.Features;
+    const char market = g.GetLiteMode();
+    const bool serverStop = GetPrivateProfileInt("SpecialValues", "ServerStop", 0, ".\\$TvlValues.ini") != 0;
+    ctx.marketCode = static_cast<unsigned char>(market);
+    ctx.serverStop = serverStop;
+    ctx.pages.marketCode = ctx.marketCode;
+    ctx.pages.secondStop = serverStop;
+    ctx.pages.priceFlag08 = (features[0] & 0x08u) != 0;
+    ctx.pages.stopFlag100 = (features[0] & 0x100u) != 0;
+    ctx.pages.decimalSeparator = g.m_strDecimalSep;
+    ctx.station.repeatCount = (features[0] & 0x2000000u) != 0;
+    ctx.station.swipe = (features[0] & 0x20000u) != 0;
+    ctx.station.extraStopBit8 = (features[0] & 0x100u) != 0;
+    ctx.station.trailingStop = (features[0] & 0x10000u) != 0;
+    ctx.station.extraStops = serverStop;
+    ctx.station.closeTexts = (features[0] & 0x08u) != 0;
+    ctx.station.algo = g.IsAlgoHotkeysEnabled();
+    ctx.station.currency = (features[1] & 0x8000u) != 0;
+    ctx.station.marketCode = market;
     if (CBaseCache* cache = g.ClientCache()) {
         ctx.serverRates = &cache->m_mapServerIntRates;
         for (const auto& [name, acct] : cache->m_mapAccounts) {

@@ -85,6 +85,10 @@ void CGenOesModel::LoadFrom(const CGlobalSettings& s)
     TrailAmt = s.TrailAmt;
     TrailInc = s.TrailInc;
     DefLocateBroker = s.DefLocateBroker;
+    PriceSteps[0] = s.PriceInc;
+    PriceSteps[1] = s.PriceIncLR;
+    PriceSteps[2] = s.PriceIncShift;
+    PriceSteps[3] = s.PriceIncLRShift;
     SaveSnapshot();
 }
 

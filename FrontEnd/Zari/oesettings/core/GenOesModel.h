@@ -43,6 +43,9 @@ public:
     double TrailAmt = 1.0, TrailInc = 0.0;
     std::string DefLocateBroker;
     bool TrailingAllowed = false; // the trailing-stop entitlement: the three trailing controls work
+    // The four price defaults spin by the store's price increments: up/down, left/right, and both
+    // with Shift (the keyboard page edits them).
+    double PriceSteps[4] = {0.01, 0, 0, 0};
 
     // The station's stop-type entries: what the combos list, each as its stop code.
     void SetStopEntries(int marketCode, bool serverStop);

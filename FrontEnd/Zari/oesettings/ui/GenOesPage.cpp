@@ -151,6 +151,13 @@ void CGenOesPage::FillLists()
     m_takeJoin->addItems({Res(6295), Res(4606)});
     if (auto* label = FindCtrlAs<QLabel>(this, 1687))
         label->setText(Res(6100));
+    for (CPriceSpinCombo* spin : m_price) {
+        CPriceEdit* e = spin->GetCombo()->GetEdit();
+        e->SetIncAmt(m_model.PriceSteps[0]);
+        e->SetIncAmtLR(m_model.PriceSteps[1]);
+        e->SetShiftIncAmt(m_model.PriceSteps[2]);
+        e->SetShiftIncAmtLR(m_model.PriceSteps[3]);
+    }
     for (int i = 0; i < 2; ++i)
         m_price[i]->GetCombo()->Fill(true, true);
     for (int i = 2; i < 4; ++i) {

@@ -6,6 +6,8 @@
 #include "FrontEnd/Zari/oesettings/ui/PageLabels.h"
 #include "FrontEnd/Zari/oesettings/ui/PageTools.h"
 #include "gui/controls/ColourButton.h"
+#include "gui/controls/DoubleEdit.h"
+#include "gui/format/Separators.h"
 #include "platform/core/Format.h"
 #include "platform/core/Numbers.h"
 #include "platform/ui/ResourceText.h"
@@ -108,6 +110,12 @@ void COesFormPage::Build()
             w = button;
             break;
         }
+        case OesKind::Double: { // decimals only, at most six of them
+            auto* e = WithId(new CDoubleEdit, f.ctrl);
+            e->SetPrecision(6);
+            w = e;
+            break;
+        }
         default: w = WithId(new QLineEdit, f.ctrl); break;
         }
         if (f.kind != OesKind::Check) {
@@ -165,8 +173,13 @@ void COesFormPage::ToControls()
                 e->setText(QString::number(m_model.Int(f.ctrl)));
             break;
         case OesKind::Double:
-            if (auto* e = qobject_cast<QLineEdit*>(w))
+            if (auto* d = qobject_cast<CDoubleEdit*>(w)) {
+                QString t = ShortNumber(m_model.Dbl(f.ctrl));
+                t.replace(QLatin1Char('.'), Q(tvlgui::GetUserSeparators().Decimal));
+                d->setText(t);
+            } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
                 e->setText(ShortNumber(m_model.Dbl(f.ctrl)));
+            }
             break;
         case OesKind::Text:
             if (auto* e = qobject_cast<QLineEdit*>(w))
@@ -192,7 +205,9 @@ void COesFormPage::FromControls()
                 m_model.SetInt(f.ctrl, tvl::Atoi(S(e->text())));
             break;
         case OesKind::Double:
-            if (auto* e = qobject_cast<QLineEdit*>(w))
+            if (auto* d = qobject_cast<CDoubleEdit*>(w))
+                m_model.SetDbl(f.ctrl, d->GetValue());
+            else if (auto* e = qobject_cast<QLineEdit*>(w))
                 m_model.SetDbl(f.ctrl, tvl::Atof(S(e->text().trimmed())));
             break;
         case OesKind::Text:

@@ -471,6 +471,13 @@ void COptionsOePg::BuildExtra()
         m_price[i] = WithId(new CPriceSpinCombo, priceIds[i]);
         m_price[i]->GetCombo()->Fill(true, true);
         m_price[i]->setMinimumWidth(150);
+        if (m_env.settings) { // the equity price increments of the keyboard page
+            CPriceEdit* e = m_price[i]->GetCombo()->GetEdit();
+            e->SetIncAmt(m_env.settings->PriceInc);
+            e->SetIncAmtLR(m_env.settings->PriceIncLR);
+            e->SetShiftIncAmt(m_env.settings->PriceIncShift);
+            e->SetShiftIncAmtLR(m_env.settings->PriceIncLRShift);
+        }
         m_stop[i] = WithId(new QComboBox, stopIds[i]);
         for (int id : m_own.StopEntries)
             m_stop[i]->addItem(id ? Res(id) : QString());
@@ -579,8 +586,9 @@ void CBasketPg::BuildExtra()
         for (const std::string& d : DestChoices(*m_env.dests, 0))
             dests << Q(d);
     choices[1162] = dests;
-    QStringList prices = ids({2702, 2703, 2704, 2879, 3063, 2880, 2705, 2706});
-    prices.insert(qMin(8, static_cast<int>(prices.size())), Res(2697));
+    // The price field's own list, with 2697 put in before its last entry.
+    QStringList prices = ids({2702, 2703, 2704, 2879, 3063, 2880, 2705, 2706, 2707});
+    prices.insert(8, Res(2697));
     prices << ids({2698, 2699, 2700});
     if (m_env.priceFlag08)
         prices << ids({3065, 3064});

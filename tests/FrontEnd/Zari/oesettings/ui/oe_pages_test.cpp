@@ -3,6 +3,7 @@
 // tab order, routing and swipe list dialogs, and the two grids over the cache's tables.
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
+#include "FrontEnd/Zari/oesettings/ui/GenOesPage.h"
 #include "FrontEnd/Zari/oesettings/ui/GridPages.h"
 #include "FrontEnd/Zari/oesettings/ui/ListDialogs.h"
 #include "FrontEnd/Zari/oesettings/ui/OeSettingsSheet.h"
@@ -612,6 +613,32 @@ TEST_F(OePagesTest, OptionsPageRouteTypeAndQuantityEntry)
     EXPECT_EQ(Last("OES-Ooe", "DefQty"), "7");
 }
 
+TEST_F(OePagesTest, PriceDefaultsSpinByTheStoresPriceIncrement)
+{
+    settings.PriceInc = 0.05;
+    SettingsSheetContext ctx = Context();
+    ctx.flags.options = true;
+    auto spun = [this](CTreePropPage* page, int id) {
+        CPriceSpinCombo* spin = Ctrl<CPriceSpinCombo>(page, id);
+        spin->GetCombo()->setEditText(QStringLiteral("(Bid)"));
+        spin->OnSpinDelta(1);
+        return spin->GetCombo()->currentText().toStdString();
+    };
+    auto drive = [&](COeSettingsSheet& sheet) {
+        sheet.show();
+        CTreePropPage* general = Page<CGenOesPage>(sheet);
+        Activate(sheet, general);
+        for (int id : {501, 502, 503, 504})
+            EXPECT_EQ(spun(general, id), "(Bid) + .05") << id;
+        COptionsOePg* options = Page<COptionsOePg>(sheet);
+        Activate(sheet, options);
+        for (int id : {501, 502})
+            EXPECT_EQ(spun(options, id), "(Bid) + .05") << id;
+        return static_cast<int>(QDialog::Rejected);
+    };
+    EXPECT_EQ(RunSettings(ctx, drive), 0);
+}
+
 TEST_F(OePagesTest, QuickOrderEntryKeysThroughTheKeyEditor)
 {
     WritePrivateProfileString("OES-QuickOE", "DestMap", "A_ARCA,", kLast);
@@ -682,6 +709,27 @@ TEST_F(OePagesTest, BasketPriceFieldStepsByTheEquityPriceIncrement)
     EXPECT_EQ(Last("OES-Basket", "Price"), "10.05");
 }
 
+TEST_F(OePagesTest, BasketPriceChoicesKeepThePriceFieldsOwnList)
+{
+    SettingsSheetContext ctx = Context();
+    ctx.pages.priceFlag08 = true;
+    auto drive = [&](COeSettingsSheet& sheet) {
+        sheet.show();
+        CBasketPg* page = Page<CBasketPg>(sheet);
+        Activate(sheet, page);
+        QComboBox* price = Ctrl<CPriceSpinCombo>(page, 1178)->GetCombo();
+        std::vector<std::string> shown;
+        for (int i = 0; i < price->count(); ++i)
+            shown.push_back(price->itemText(i).toStdString());
+        std::vector<std::string> expected;
+        for (int id : {2695, 2702, 2703, 2704, 2879, 3063, 2880, 2705, 2706, 2697, 2707, 2698, 2699, 2700, 3065, 3064})
+            expected.push_back(LoadResString(static_cast<unsigned>(id)));
+        EXPECT_EQ(shown, expected);
+        return static_cast<int>(QDialog::Rejected);
+    };
+    EXPECT_EQ(RunSettings(ctx, drive), 0);
+}
+
 TEST_F(OePagesTest, BasketSwipeAndEmptyValues)
 {
     settings.BasketMult = "2.50";
@@ -720,6 +768,12 @@ TEST_F(OePagesTest, ConfirmationsEnablingAndMiscChecks)
         CMessagesPage* msgs = Page<CMessagesPage>(sheet);
         Activate(sheet, msgs);
         EXPECT_TRUE(Ctrl<QLineEdit>(msgs, 1423)->isEnabled());
+        // The thresholds take a decimal number of at most six decimals, nothing else.
+        QLineEdit* below = Ctrl<QLineEdit>(msgs, 1423);
+        below->setFocus();
+        below->selectAll();
+        QTest::keyClicks(below, "0.1234567x");
+        EXPECT_EQ(below->text(), "0.123456");
         Tick(Ctrl<QCheckBox>(msgs, 1306));
         EXPECT_FALSE(Ctrl<QLineEdit>(msgs, 1423)->isEnabled());
         EXPECT_FALSE(Ctrl<QComboBox>(msgs, 1262)->isEnabled());
@@ -739,6 +793,7 @@ TEST_F(OePagesTest, ConfirmationsEnablingAndMiscChecks)
     };
     ASSERT_EQ(RunSettings(ctx, drive), 1);
     EXPECT_EQ(Last("OES-Misc", "PriceWarnConfirm"), "0");
+    EXPECT_DOUBLE_EQ(settings.BelowBid, 0.123456); // kept while its check is off
     EXPECT_EQ(Last("OES-Misc", "AskUnit"), "1");
     EXPECT_EQ(Last("OES-General", "SoftLmt"), "500");
 }

@@ -10,6 +10,7 @@
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
 #include "FrontEnd/Zari/oesettings/ui/GenOesPage.h"
 #include "FrontEnd/Zari/oesettings/ui/GridPages.h"
+#include "FrontEnd/Zari/oesettings/ui/HotkeysPage.h"
 #include "FrontEnd/Zari/oesettings/ui/OeSettingsSheet.h"
 #include "FrontEnd/Zari/settings/sheet/GsGeneralPg.h"
 #include "FrontEnd/Zari/settings/sheet/GsQuotesPg.h"
@@ -161,6 +162,32 @@ TEST_F(SettingsLive, SheetFromTheMenuSavesAnOrderDefaultAndAGlobalSettingAndTell
     ASSERT_GE(answers.Count(), 1u);
     EXPECT_TRUE(settingsCallReached) << "the open window was not told that the settings changed";
     tvltest::SaveScreenshot(l2, "settings_live_level2_after_ok");
+}
+
+TEST_F(SettingsLive, TheHotkeyEditorOffersWhatTheStationsFeaturesAllow)
+{
+    global.m_StationCfg.Features[0] |= 0x20000u | 0x2000000u; // swipe orders, repeated hotkey orders
+    bool looked = false;
+    RunSheet([&](COeSettingsSheet& sheet) {
+        ASSERT_TRUE(ClickNode(sheet, {"Order Entry", "Hotkeys"}));
+        auto* page = ActivePageAs<CHotkeysPage>(sheet);
+        ASSERT_NE(page, nullptr);
+        auto* enable = FindCtrlAs<QCheckBox>(page, 1303);
+        ASSERT_NE(enable, nullptr);
+        if (!enable->isChecked())
+            QTest::mouseClick(enable, Qt::LeftButton, {}, QPoint(8, enable->height() / 2));
+        page->RunDialog = [&](QDialog& d) {
+            looked = true;
+            auto* dest = FindCtrlAs<QComboBox>(&d, 1162);
+            auto* count = FindCtrlAs<QLineEdit>(&d, 2164);
+            EXPECT_TRUE(dest && dest->findText("SWIPE") >= 0) << "no swipe destination";
+            EXPECT_TRUE(count && count->isEnabled()) << "the repeat count stays off";
+            return static_cast<int>(QDialog::Rejected);
+        };
+        QTest::mouseClick(FindCtrlAs<QPushButton>(page, 1090), Qt::LeftButton);
+        QTest::mouseClick(FindCtrlAs<QPushButton>(&sheet, IDCANCEL), Qt::LeftButton);
+    });
+    EXPECT_TRUE(looked) << "the add command opened no editor";
 }
 
 TEST_F(SettingsLive, CancelLeavesTheSettingsFileAlone)
