@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTimeEdit>
 #include <QTimeZone>
@@ -30,6 +31,7 @@
 #include "gui/controls/PriceEdit.h"
 #include "gui/controls/PriceSpinCombo.h"
 #include "gui/controls/QtyEdit.h"
+#include "gui/format/Separators.h"
 #include "gui/skin/ComboPopups.h"
 #include "msg/orders/OrderUpdateItem.h"
 #include "platform/core/ResFormat.h"
@@ -215,6 +217,23 @@ CTmOrderChangeDlg::CTmOrderChangeDlg(const ChangeValues& start, bool focusPrice,
     connect(change, &QPushButton::clicked, this, [this] { OnChange(); });
     connect(trailing_, &QCheckBox::toggled, this, [this] { UpdateControls(); });
     connect(type_, &QComboBox::currentTextChanged, this, [this] { UpdateControls(); });
+    connect(price_, &QComboBox::currentTextChanged, this, [this] { UpdateControls(); });
+    // A price label without digits takes no stop type, and a type without a second price drops it.
+    connect(price_, &QComboBox::activated, this, [this] {
+        if (price_->currentText().contains(QRegularExpression(QStringLiteral("[0-9]"))))
+            return;
+        type_->setCurrentIndex(-1), type_->setCurrentText(QString());
+        second_->clear();
+    });
+    connect(type_, &QComboBox::activated, this, [this] {
+        const std::string t = S(type_->currentText());
+        if (t != texts_.ResString(2712) && t != texts_.ResString(2713) && t != texts_.ResString(2714))
+            second_->clear();
+    });
+    // An order of any price keeps its time in force and execution instructions.
+    if (anyPrice)
+        for (QWidget* w : std::initializer_list<QWidget*>{tif_, aon_, dni_, dnr_})
+            w->setEnabled(false);
     UpdateControls();
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     Refused = RefusalBox(texts_);
@@ -320,6 +339,7 @@ void CTmOrderChangeDlg::UpdateControls() {
     for (int id : {2823, 2712, 2824, 2713})
         stopType = stopType || type == texts_.ResString(id);
     plainPriceLabel_->setVisible(!stopType), priceLabel_->setVisible(stopType);
+    type_->setEnabled(PriceTakesStopType(S(price_->currentText().trimmed()), tvlgui::GetUserSeparators().Decimal));
     const bool equity = start_.instrument == 'E';
     trailing_->setEnabled(equity && !trailType && trailingAllowed_);
     const bool edits = equity && !trailType && trailing_->isChecked() && trailingAllowed_;
@@ -414,6 +434,10 @@ void CTmOrderChangeDlg::keyPressEvent(QKeyEvent* e) {
     }
     if (SwitchKey(e))
         return;
+    if (e->key() == Qt::Key_Control && Keys.numPadQty && !inDisplay && Keys.quickOeQty && Keys.exactQty) {
+        qty_->clear();  // Ctrl then keypad digits types the exact quantity
+        return;
+    }
     if (digit >= 0 && Keys.numPadQty && !inDisplay) {
         // Keypad digits set the quantity; NumLock is not read, so the keypad's navigation keys
         // count as their digits.

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -286,6 +287,62 @@ TEST_F(OrderCommandsFrame, ChangeDialogSpinsStepTheQuantityAndThePrices) {
     press(ctl::TrailIncSpin, -1);
     EXPECT_EQ(FindCtrlAs<QLineEdit>(&dlg, ctl::TrailInc)->text(), "0");
     tvltest::SaveScreenshot(&dlg, "monitor_order_change_spins");
+}
+
+// The type follows the price: a bare label takes none and clears it with the second price; a type
+// without a second price drops it; an order of any price keeps its time in force and instructions.
+TEST_F(OrderCommandsFrame, ChangeDialogTypeFollowsThePriceAndAnyPriceLocksTheInstructions) {
+    ChangeValues start;
+    start.qty = 100, start.leavesQty = 100, start.priceText = "10.5", start.tifText = "DAY", start.displayText = "100";
+    start.typeText = texts.ResString(2712), start.secondPrice = "10.4";
+    CTmOrderChangeDlg dlg(start, false, texts, frame.get());
+    dlg.show();
+    auto* type = FindCtrlAs<QComboBox>(&dlg, ctl::Type);
+    auto* price = static_cast<CPriceSpinCombo*>(FindCtrl(&dlg, ctl::Price))->GetCombo();
+    auto* second = FindCtrlAs<QLineEdit>(&dlg, ctl::SecondPrice);
+    for (const char* p : {"10.5", "(Bid)", ""}) {
+        price->setCurrentText(p);
+        EXPECT_TRUE(type->isEnabled()) << p;
+    }
+    price->setCurrentText("10.5");
+    const int stopOnly = type->findText(QString::fromStdString(texts.ResString(2823)));
+    ASSERT_GE(stopOnly, 0);
+    type->setCurrentIndex(stopOnly);
+    emit type->activated(stopOnly);
+    EXPECT_EQ(second->text(), "");
+    second->setText("10.4");
+    const int mkt = price->findText(QString::fromStdString(texts.ResString(2879)));
+    ASSERT_GE(mkt, 0);
+    price->setCurrentIndex(mkt);
+    emit price->activated(mkt);
+    EXPECT_EQ(type->currentText(), "");
+    EXPECT_EQ(second->text(), "");
+    EXPECT_FALSE(type->isEnabled());
+    for (int id : {ctl::Tif, ctl::AllOrNone, ctl::DoNotIncrease, ctl::DoNotReduce})
+        EXPECT_TRUE(FindCtrl(&dlg, id)->isEnabled()) << id;
+
+    start.orderFlags2 = 0x8;
+    CTmOrderChangeDlg any(start, false, texts, frame.get());
+    for (int id : {ctl::Tif, ctl::AllOrNone, ctl::DoNotIncrease, ctl::DoNotReduce})
+        EXPECT_FALSE(FindCtrl(&any, id)->isEnabled()) << id;
+}
+
+// With exact quantities the Ctrl key empties the quantity, and Ctrl with keypad digits types it.
+TEST_F(OrderCommandsFrame, ChangeDialogCtrlStartsAnExactKeypadQuantity) {
+    ChangeValues start;
+    start.qty = 100, start.leavesQty = 100, start.priceText = "10.5", start.tifText = "DAY", start.displayText = "100";
+    CTmOrderChangeDlg dlg(start, false, texts, frame.get());
+    dlg.Keys.quickOeQty = true, dlg.Keys.exactQty = true;
+    dlg.show();
+    auto* qty = FindCtrlAs<QLineEdit>(&dlg, ctl::Qty);
+    QTest::keyClick(&dlg, Qt::Key_Control);
+    EXPECT_EQ(qty->text(), "");
+    // The digits while Ctrl is held (QTest would press Ctrl again before each).
+    for (int key : {Qt::Key_2, Qt::Key_5}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::KeypadModifier | Qt::ControlModifier);
+        QApplication::sendEvent(&dlg, &press);
+    }
+    EXPECT_EQ(qty->text(), "25");
 }
 
 // Each price box is captioned by what it holds: a limit order's price by the plain price label,
