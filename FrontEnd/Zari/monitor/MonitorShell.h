@@ -146,6 +146,9 @@ public:
     virtual std::optional<StationRights> Station() const { return std::nullopt; }
     // Whether the symbol trades in Japan (it may take price type 28).
     virtual bool IsJapanSymbol(const std::string& symbol) const { (void)symbol; return false; }
+    // The symbol's board lot (0: none known) and a future's tick size (0: none known).
+    virtual int BoardLot(const std::string& symbol) const { (void)symbol; return 0; }
+    virtual double FutureTick(const std::string& symbol) const { (void)symbol; return 0.0; }
     // A hotkey action the monitor does not handle itself (CGlobal::DoGlobalAction).
     virtual void DoGlobalAction(std::uint32_t window, int action) { (void)window, (void)action; }
     // Activates the next or previous window in the keyboard order (CFrameList).

@@ -142,6 +142,13 @@ bool CMonitorDialogsUi::ChangeOrder(const COrderUpdateItem& order, bool priceFoc
         steps.priceLR = num(option ? "OptPriceIncLR" : "PriceIncLR", "0");
         steps.priceShift = num(option ? "OptPriceIncShift" : "PriceIncShift", "0");
         steps.priceShiftLR = num(option ? "OptPriceIncLRShift" : "PriceIncLRShift", "0");
+        // An equity or currency steps and starts at its lot; a future steps every price by its tick.
+        const int lot = (inst == 'E' || inst == 'X') && LotSizeOf ? LotSizeOf(order.Sym) : 0;
+        if (lot > 0)
+            steps.qty = lot, steps.minQty = lot;
+        const double tick = inst == 'F' && FutureTickOf ? FutureTickOf(order.Sym) : 0.0;
+        if (inst == 'F')
+            steps.price = steps.priceLR = steps.priceShift = steps.priceShiftLR = tick;
     } else {
         steps.qty = 0, steps.price = 0;
     }

@@ -294,6 +294,10 @@ void CSingleMonitorFrame::PrepareCommands() {
     dialogs_->JapanSymbol = [this](const std::string& sym) {
         return args_.shell != nullptr && args_.shell->IsJapanSymbol(sym);
     };
+    dialogs_->LotSizeOf = [this](const std::string& sym) { return args_.shell != nullptr ? args_.shell->BoardLot(sym) : 0; };
+    dialogs_->FutureTickOf = [this](const std::string& sym) {
+        return args_.shell != nullptr ? args_.shell->FutureTick(sym) : 0.0;
+    };
     dialogs_->RealDestOf = [this](const std::string& dest) {
         return args_.shell != nullptr ? args_.shell->RealDest(dest, 'E') : std::string();
     };

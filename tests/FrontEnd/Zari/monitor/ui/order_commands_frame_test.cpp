@@ -51,6 +51,10 @@ struct FrameShell : tvltest::RecordingShell {
     std::optional<StationRights> station;  // none: the window keeps its own rights
     std::map<std::string, std::string> realDests;
     std::vector<bool> switched;  // true: next window
+    std::map<std::string, int> lots;
+    std::map<std::string, double> ticks;
+    int BoardLot(const std::string& sym) const override { return lots.count(sym) ? lots.at(sym) : 0; }
+    double FutureTick(const std::string& sym) const override { return ticks.count(sym) ? ticks.at(sym) : 0.0; }
     void ActivateAdjacentWindow(std::uint32_t, bool next) override { switched.push_back(next); }
     std::time_t ServerNow() const override { return now; }
     std::optional<StationRights> Station() const override { return station; }
@@ -221,6 +225,36 @@ TEST_F(OrderCommandsFrame, ClosingTheWindowEndsTheChangeDialog) {
     EXPECT_TRUE(seen);
     EXPECT_TRUE(endedByClose);
     EXPECT_TRUE(shell.orders.empty());
+}
+
+// The change dialog's spins take the symbol's lot (step and least quantity) and a future's tick.
+TEST_F(OrderCommandsFrame, ChangeDialogStepsByTheLotAndTheFuturesTick) {
+    shell.lots["IBM"] = 500;
+    shell.ticks["ESH6"] = 0.25;
+    std::string seen;
+    // Each order is the newest open one when its dialog opens.
+    auto run = [&] {
+        OnNextModal([&](QWidget* dlg) {
+            auto press = [&](int id, int d) { static_cast<tvl::dialogs::CSpinButtons*>(FindCtrl(dlg, id))->Press(d); };
+            auto* qty = FindCtrlAs<QLineEdit>(dlg, ctl::Qty);
+            auto* box = static_cast<CPriceSpinCombo*>(FindCtrl(dlg, ctl::Price));
+            press(ctl::QtySpin, 1);
+            seen = qty->text().toStdString();
+            qty->setText("100");
+            press(ctl::QtySpin, -1);
+            seen += " " + qty->text().toStdString();
+            box->OnSpinDelta(1);
+            seen += " " + box->GetCombo()->currentText().toStdString();
+            static_cast<QDialog*>(dlg)->reject();
+        });
+        frame->OnGeneralCode9();
+    };
+    Push(1, "IBM", 'B', 1000, 1000);
+    run();
+    EXPECT_EQ(seen, "1500 500 10.51");
+    Push(2, "ESH6", 'B', 3, 3, 'F');
+    run();
+    EXPECT_EQ(seen, "103 1 10.75");
 }
 
 // A double click on a row opens that order's history, and only that one.
