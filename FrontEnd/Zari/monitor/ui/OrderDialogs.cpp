@@ -596,8 +596,18 @@ void CTmQuickChangeDlg::CloseIfRecord(int recordId, int ownRecord) {
 }
 
 void CTmQuickChangeDlg::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        reject();
+        return;
+    }
+    // A station hotkey is consumed here; pressing the quick-change hotkey again closes the box.
+    const int action = HotKeyAction && !e->isAutoRepeat() ? HotKeyAction(e) : -1;
+    if (action >= 0) {
+        if (action == 34)
+            reject();
+        return;
+    }
     switch (e->key()) {
-    case Qt::Key_Escape: reject(); return;
     case Qt::Key_Enter:
     case Qt::Key_Return: {
         if (e->isAutoRepeat())
@@ -627,7 +637,7 @@ CTmQuickFillDlg::CTmQuickFillDlg(const COrderUpdateItem& o, std::time_t serverNo
     // The quantity steps within 1 and the order's leaves; the price by its steps.
     qty_ = Ctrl(new CQtyEdit(this), 1584);
     qty_->SetIncAmt(std::max(1, steps.qty));
-    qty_->SetMinAmt(1);
+    qty_->SetMinAmt(std::max(1, steps.minQty));
     qty_->SetMaxAmt(o.LvsQty);
     qty_->setText(QString::number(o.LvsQty));
     price_ = Ctrl(new CPriceEdit(this), 1586);

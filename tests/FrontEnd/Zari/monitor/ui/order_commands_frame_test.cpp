@@ -649,6 +649,63 @@ TEST_F(OrderCommandsFrame, QuickChangeStepsWithArrowsAndEnterSends) {
     EXPECT_DOUBLE_EQ(shell.orders[0].lmt, 10.52);
 }
 
+// The quick change and quick fill step by the symbol's lot and a future's tick; the quick-change
+// hotkey pressed again closes the box, and other hotkeys are consumed by it.
+TEST_F(OrderCommandsFrame, QuickChangeAndQuickFillStepByTheLotAndTheFuturesTick) {
+    shell.lots["IBM"] = 500;
+    shell.ticks["ESH6"] = 0.25;
+    frame->CommandDialogs().HotKeyAction = [](const QKeyEvent* e) {
+        return e->key() == Qt::Key_F5 ? 34 : e->key() == Qt::Key_F6 ? 0 : -1;
+    };
+    Push(6, "IBM", 'B', 1000, 1000);
+    SelectRow(RowOf(6));
+    bool open = true;
+    OnNextModal([&](QWidget* dlg) {
+        QTest::keyClick(dlg, Qt::Key_Right);
+        QTest::keyClick(dlg, Qt::Key_F6);
+        EXPECT_TRUE(dlg->isVisible());
+        QTest::keyClick(dlg, Qt::Key_F5);
+        open = dlg->isVisible();
+    });
+    EXPECT_TRUE(frame->RunCommand(cmd::QuickChange));
+    EXPECT_FALSE(open);
+    EXPECT_TRUE(shell.orders.empty());
+    OnNextModal([&](QWidget* dlg) {
+        QTest::keyClick(dlg, Qt::Key_Right);
+        QTest::keyClick(dlg, Qt::Key_Enter, Qt::KeypadModifier);
+    });
+    EXPECT_TRUE(frame->RunCommand(cmd::QuickChange));
+    ASSERT_EQ(shell.orders.size(), 1u);
+    EXPECT_EQ(shell.orders[0].qty, 1500);
+    std::string qtyAfterDown;
+    OnNextModal([&](QWidget* dlg) {
+        static_cast<tvl::dialogs::CSpinButtons*>(FindCtrl(dlg, 1155))->Press(-1);
+        static_cast<tvl::dialogs::CSpinButtons*>(FindCtrl(dlg, 1155))->Press(-1);
+        qtyAfterDown = FindCtrlAs<QLineEdit>(dlg, 1584)->text().toStdString();
+        static_cast<QDialog*>(dlg)->reject();
+    });
+    EXPECT_TRUE(frame->RunCommand(cmd::QuickFill));
+    EXPECT_EQ(qtyAfterDown, "500");  // the lot is the least quantity
+
+    Push(7, "ESH6", 'B', 3, 3, 'F');
+    SelectRow(RowOf(7));
+    OnNextModal([&](QWidget* dlg) {
+        QTest::keyClick(dlg, Qt::Key_Up);
+        QTest::keyClick(dlg, Qt::Key_Enter, Qt::KeypadModifier);
+    });
+    EXPECT_TRUE(frame->RunCommand(cmd::QuickChange));
+    ASSERT_EQ(shell.orders.size(), 2u);
+    EXPECT_DOUBLE_EQ(shell.orders[1].lmt, 10.75);
+    std::string priceAfterUp;
+    OnNextModal([&](QWidget* dlg) {
+        static_cast<tvl::dialogs::CSpinButtons*>(FindCtrl(dlg, 1597))->Press(1);
+        priceAfterUp = FindCtrlAs<QLineEdit>(dlg, 1586)->text().toStdString();
+        static_cast<QDialog*>(dlg)->reject();
+    });
+    EXPECT_TRUE(frame->RunCommand(cmd::QuickFill));
+    EXPECT_EQ(priceAfterUp, "10.75");
+}
+
 TEST_F(OrderCommandsFrame, CancelBuysAsksAndCancelsTheBuys) {
     Push(1, "IBM", 'B', 100, 100);
     Push(2, "MSFT", 'S', 100, 100);
