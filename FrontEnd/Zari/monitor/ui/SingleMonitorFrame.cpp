@@ -1065,6 +1065,13 @@ void CSingleMonitorFrame::SaveSettings(int instance) {
     SaveViewSettings(instance);
 }
 
+void CSingleMonitorFrame::SaveAllocation() {
+    if (args_.shell == nullptr)
+        return;
+    if (const std::optional<MonitorAllocationKeys> a = args_.shell->AllocationKeys())
+        SaveAllocationKeys(*a, ".\\$TvlGlobal.ini");
+}
+
 void CSingleMonitorFrame::CollectFrameFlags() {
     settings_.Tabstop = m_bTabStop;
     settings_.Topmost = m_bTopmost;
@@ -1084,6 +1091,7 @@ void CSingleMonitorFrame::SaveViewSettings(int instance) {
     settings_.Bars.instrumentBar = !instrumentBar_->isHidden();
     CollectFilterFiles();
     SaveMonitorSettings(settings_, section_, false, args_.settingsFile, &model_);
+    SaveAllocation();
     SaveMonitorSettings(settings_, section_, true, args_.settingsFile, &model_);
     if (!isMinimized() && !isMaximized())
         SaveWindowPos(WindowPlaceNow());
@@ -1246,6 +1254,7 @@ void CSingleMonitorFrame::closeEvent(QCloseEvent* e) {
         CollectHeader();
         CollectFilterFiles();
         SaveMonitorSettings(settings_, section_, false, args_.settingsFile, &model_);
+        SaveAllocation();
         section_ = own;
     }
     CBaseFrame::closeEvent(e);
@@ -1523,6 +1532,7 @@ void CSingleMonitorFrame::EditSettings() {
     RefreshNow();
     CollectFilterFiles();
     SaveMonitorSettings(settings_, section_, false, args_.settingsFile, &model_);
+    SaveAllocation();
     SaveMonitorSettings(settings_, section_, true, args_.settingsFile, &model_);
 }
 

@@ -57,6 +57,8 @@ namespace {
 using namespace tvl::monitor;
 
 struct RecordingShell : IMonitorShell {
+    std::optional<MonitorAllocationKeys> allocation;
+    std::optional<MonitorAllocationKeys> AllocationKeys() const override { return allocation; }
     std::vector<int> histories;
     void OpenOrderHistory(std::uint32_t, int recordId, char) override { histories.push_back(recordId); }
     std::vector<int> types;
@@ -488,6 +490,22 @@ TEST_F(MonitorFrameTest, InstrumentBarHidesClassesAndIsSavedWithTheBars) {
     frame->SaveSettings(1);
     EXPECT_EQ(GetPrivateProfileString("SingleMonitor-1", "ControlBars", "", file.c_str()), "1,1,0,1,1");
     EXPECT_EQ(GetPrivateProfileString("SingleMonitor-1", "Forex", "", file.c_str()), "0");
+}
+
+// Every save of the window also writes the shared allocation choices to the global file.
+TEST_F(MonitorFrameTest, SavingTheWindowWritesTheAllocationChoicesToTheGlobalFile) {
+    MonitorAllocationKeys a;
+    a.NewClear = a.AutoBuyToCvr = true;
+    a.Template = "halves.tpl";
+    shell.allocation = a;
+    frame->SaveSettings(1);
+    const char* global = ".\\$TvlGlobal.ini";
+    const std::pair<const char*, const char*> keys[] = {
+        {"AllocOldClear", "0"}, {"AllocNewClear", "1"}, {"AllocNonClear", "0"},
+        {"AllocEnforceTotalQty", "0"}, {"AllocAutoBuyToCvr", "1"}, {"Template", "halves.tpl"},
+    };
+    for (const auto& [key, value] : keys)
+        EXPECT_EQ(GetPrivateProfileString("Allocation", key, "?", global), value) << key;
 }
 
 // The menu bar's menu reaches the frame's commands: the instrument bar, the two legends (the
