@@ -163,6 +163,14 @@ CSingleMonitorFrame::CSingleMonitorFrame(const MonitorFrameArgs& args, QWidget* 
         if (m_bTopmost)
             SetTopmost();
     }
+    // Orders of the desk show by the desk's switch, read at each test; a desk order is one whose
+    // destination's real destination is "DESK".
+    if (args_.shell != nullptr) {
+        live_->Visibility.ShowOrdersNow = [this] {
+            return std::atoi(args_.shell->GlobalSetting("OES-Desk", "ShowOrders", "1").c_str()) != 0;
+        };
+        live_->Visibility.RealDest = [this](const std::string& dest, char cls) { return args_.shell->RealDest(dest, cls); };
+    }
     if (!args_.priorDate.empty()) {
         live_->Visibility.PriorOrderDate = args_.priorDate;
         live_->Visibility.PriorTradeDate = args_.priorDate;
