@@ -852,6 +852,30 @@ TEST_F(OrderCommandsFrame, TradeChangeSendsTheContraCodeOfTheContraFile) {
     EXPECT_EQ(shell.tradeMaints[0].Action, 'C');
 }
 
+// An order-id update of the order ends its quick change box, as Cancel; another order's does not.
+TEST_F(OrderCommandsFrame, AnOrderIdUpdateEndsTheQuickChangeOfItsOrder) {
+    Push(6, "IBM", 'B', 100, 100);
+    SelectRow(RowOf(6));
+    bool openAfterOther = false, openAfterOwn = true;
+    OnNextModal([&](QWidget* dlg) {
+        QTest::keyClick(dlg, Qt::Key_Right);
+        COrderIdMsg id;
+        id.MsgType = 63;
+        id.RecordId = 99;
+        frame->OnSubscribedData(&id, nullptr);
+        openAfterOther = dlg->isVisible();
+        id.RecordId = 6;
+        frame->OnSubscribedData(&id, nullptr);
+        openAfterOwn = dlg->isVisible();
+        if (dlg->isVisible())
+            static_cast<QDialog*>(dlg)->reject();
+    });
+    EXPECT_TRUE(frame->RunCommand(cmd::QuickChange));
+    EXPECT_TRUE(openAfterOther);
+    EXPECT_FALSE(openAfterOwn);
+    EXPECT_TRUE(shell.orders.empty());
+}
+
 TEST_F(OrderCommandsFrame, StagecoachPromptReplacesWithBrokerF) {
     Push(7, "IBM", 'B', 100, 100);
     OnNextModal([&](QWidget* dlg) {
