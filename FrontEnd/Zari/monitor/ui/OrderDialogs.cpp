@@ -145,6 +145,9 @@ CTmOrderChangeDlg::CTmOrderChangeDlg(const ChangeValues& start, bool focusPrice,
                           Q(texts.ResString(3063)), Q(texts.ResString(2880)), Q(texts.ResString(2705)), Q(texts.ResString(2706)),
                           Q(texts.ResString(2707))});
     price_->setCurrentText(Q(start.priceText));
+    // An order of any price (a complex order's net price) may go below zero.
+    if (anyPrice)
+        static_cast<CPriceCombo*>(price_)->GetEdit()->SetNegative(true);
     priceBox->setMinimumWidth(price_->sizeHint().width() + 20);
     // The price box holds the limit price, or under a stop type the stop price (the trail amount
     // of a trailing stop): plain label 1227 names it, label 1224 in its place under a stop type.

@@ -356,9 +356,17 @@ TEST_F(OrderCommandsFrame, ChangeDialogTypeFollowsThePriceAndAnyPriceLocksTheIns
         EXPECT_TRUE(FindCtrl(&dlg, id)->isEnabled()) << id;
 
     start.orderFlags2 = 0x8;
+    start.priceText = "0.01";
     CTmOrderChangeDlg any(start, false, texts, frame.get());
     for (int id : {ctl::Tif, ctl::AllOrNone, ctl::DoNotIncrease, ctl::DoNotReduce})
         EXPECT_FALSE(FindCtrl(&any, id)->isEnabled()) << id;
+    // Its price steps below zero.
+    ChangeSteps steps;
+    steps.price = 0.05;
+    any.SetSteps(steps);
+    auto* anyBox = static_cast<CPriceSpinCombo*>(FindCtrl(&any, ctl::Price));
+    anyBox->OnSpinDelta(-1);
+    EXPECT_EQ(anyBox->GetCombo()->currentText(), "-0.04");
 }
 
 // With exact quantities the Ctrl key empties the quantity, and Ctrl with keypad digits types it.
