@@ -6,7 +6,9 @@
 #include <cmath>
 #include <ctime>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QStyle>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
@@ -546,6 +548,14 @@ CTmChgSelectedTradesDlg::CTmChgSelectedTradesDlg(const std::vector<std::string>&
     for (const auto& c : contras.names)
         contra_->addItem(Q(c));
     contra_->setCurrentIndex(-1);
+    // A long account, commission or contra name shows whole in its drop-down list.
+    for (QComboBox* combo : {acct_, comm_, contra_}) {
+        int widest = 0;
+        for (int i = 0; i < combo->count(); ++i)
+            widest = std::max(widest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
+        combo->view()->setMinimumWidth(widest + combo->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                                       2 * combo->view()->frameWidth() + 8);
+    }
     form->addRow(OkCancel(this, false));
     Refused = RefusalBox(texts_);
 }

@@ -1,6 +1,7 @@
 // The monitor window's order commands driven as a trader would: the row menu, the order change,
 // quick fill, quick change, change-selected, trade change, stagecoach, prior date and legend
 // dialogs with keys and clicks, checking what reaches the shell, with a screenshot of each dialog.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -822,6 +823,19 @@ TEST_F(OrderCommandsFrame, TradeChangeDialogChecksItsBoxes) {
     Click(&dlg, 1);
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(ContraToSend(dlg.Answer().contras, dlg.Answer().contra, "OLD"), "ABC");
+}
+
+// The account, commission and contra lists drop down wide enough for their longest entry.
+TEST_F(OrderCommandsFrame, TradeChangeListsDropDownAsWideAsTheirLongestEntry) {
+    const std::string longName(60, 'W');
+    ContraList contras = ParseContraLines({"Abc," + longName}, false);
+    CTmChgSelectedTradesDlg dlg({"ACC1", longName}, {longName}, contras, texts, frame.get());
+    dlg.show();
+    for (int id : {1160, 1600, 1610}) {
+        auto* combo = FindCtrlAs<QComboBox>(&dlg, id);
+        const int text = combo->fontMetrics().horizontalAdvance(QString::fromStdString(longName));
+        EXPECT_GT(combo->view()->minimumWidth(), text) << id;
+    }
 }
 
 TEST_F(OrderCommandsFrame, TradeChangeSendsTheContraCodeOfTheContraFile) {
