@@ -75,11 +75,15 @@ void CMonitorLive::RefreshFilter() {
         filter_->RefreshFilter();
 }
 
+bool CMonitorLive::ShowOrders() const {
+    return Visibility.ShowOrdersNow ? Visibility.ShowOrdersNow() : Visibility.ShowOrders;
+}
+
 bool CMonitorLive::IsOrderRowVisible(CTmOrderRow& row) {
     bool shown = true;
     const COrderUpdateItem* o = row.Item;
     const bool leg = o != nullptr && IsLegOrder(*o);
-    if (!leg && !Visibility.ShowOrders) {
+    if (!leg && !ShowOrders()) {
         if (o == nullptr)
             shown = false;
         else {
@@ -103,7 +107,7 @@ bool CMonitorLive::IsOrderRowVisible(CTmOrderRow& row) {
 }
 
 bool CMonitorLive::IsTradeVisible(const CTradeUpdateItem& t) const {
-    if (!Visibility.ShowOrders && (t.TradeFlags & 0x8000) != 0)
+    if (!ShowOrders() && (t.TradeFlags & 0x8000) != 0)
         return false;
     return ClassShown(t.Instrument);
 }

@@ -23,6 +23,8 @@ class IMonitorData;
 // The settings the visibility rules read.
 struct VisibilityOptions {
     bool ShowOrders = true;  // [OES-Desk] ShowOrders
+    // The setting as the store holds it now (the desk's display switch changes it); unset: ShowOrders.
+    std::function<bool()> ShowOrdersNow;
     bool Equity = true, Options = true, Futures = true, Forex = true;
     std::string PriorOrderDate, PriorTradeDate;  // "YYYYMMDD" of the prior-date lists
     // The real destination text of an order (destination and class); null takes Dest itself.
@@ -105,6 +107,7 @@ public:
 private:
     std::string TodayText() const;
     bool ClassShown(char cls) const;
+    bool ShowOrders() const;
     void RowStrings(CTmOrderRow& row, const COrderUpdateItem& record) const;
     void Repaint(const void* row);
     void RepaintAll();

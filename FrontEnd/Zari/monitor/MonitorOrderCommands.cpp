@@ -710,7 +710,8 @@ void CMonitorOrderCommands::QuickChange() {
 }
 
 void CMonitorOrderCommands::OnOrderIdUpdate(const COrderIdMsg& msg) {
-    if (changeUp_ && CloseChangeIfRecord)
+    // An open change dialog, or else the quick change box, of this order ends before any prompt.
+    if ((changeUp_ || quickChangeActive_) && CloseChangeIfRecord)
         CloseChangeIfRecord(msg.RecordId);
     auto* row = model_.OrderRows.Find(std::to_string(msg.RecordId));
     if (row == nullptr || (*row)->Item == nullptr)

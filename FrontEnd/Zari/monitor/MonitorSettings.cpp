@@ -264,4 +264,17 @@ std::string SkinFontDescription(const std::string& skinFont, const IMonitorTexts
     return out;
 }
 
+void SaveAllocationKeys(const MonitorAllocationKeys& a, const std::string& globalFile) {
+    const char* file = globalFile.c_str();
+    auto put = [file](const char* key, const std::string& value) {
+        WritePrivateProfileString("Allocation", key, value.c_str(), file);
+    };
+    put("AllocOldClear", a.OldClear ? "1" : "0");
+    put("AllocNewClear", a.NewClear ? "1" : "0");
+    put("AllocNonClear", a.NonClear ? "1" : "0");
+    put("AllocEnforceTotalQty", a.EnforceTotalQty ? "1" : "0");
+    put("AllocAutoBuyToCvr", a.AutoBuyToCvr ? "1" : "0");
+    put("Template", a.Template);
+}
+
 } // namespace tvl::monitor

@@ -55,6 +55,14 @@ void LoadMonitorSettings(MonitorSettings& s, const std::string& section, const s
 bool SaveMonitorSettings(const MonitorSettings& s, const std::string& ownSection, bool asDefaults,
                          const std::string& file, const CSingleMonitorModel* model = nullptr);
 
+// The shared allocation choices that every save of the window writes to section "Allocation" of the
+// global settings file.
+struct MonitorAllocationKeys {
+    bool OldClear = false, NewClear = false, NonClear = false, EnforceTotalQty = false, AutoBuyToCvr = false;
+    std::string Template;
+};
+void SaveAllocationKeys(const MonitorAllocationKeys& a, const std::string& globalFile);
+
 // The frame's reading of ControlBars (or, without it, of the legacy keys).
 ControlBars ReadControlBars(const std::string& section, const std::string& file);
 std::string ControlBarsText(const ControlBars& bars);

@@ -153,6 +153,14 @@ bool IsValidPriceText(const std::string& text, bool zeroAllowed, const IMonitorT
     return ok && (v > 1e-10 || (zeroAllowed && v == 0));
 }
 
+bool PriceTakesStopType(const std::string& priceText, const std::string& decimal) {
+    if (priceText.empty())
+        return true;
+    if (priceText.find_first_of("0123456789()") != std::string::npos)
+        return true;
+    return !decimal.empty() && priceText.find(decimal) != std::string::npos;
+}
+
 namespace {
 // The display choice as the trader sees it: "whole quantity" on both sides is the same choice
 // whatever the quantity, and a lowered display size is not a change of the trader's own.

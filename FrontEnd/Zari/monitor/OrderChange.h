@@ -74,6 +74,8 @@ bool IsQuantityIncreaseOnly(const ChangeValues& v, const ChangeValues& start, co
 // Price texts that mean the same price; a valid price text of the dialog.
 bool SamePrice(const std::string& a, const std::string& b);
 bool IsValidPriceText(const std::string& text, bool zeroAllowed, const IMonitorTexts& texts);
+// A stop type fits a number or a quote reference, or no price yet; not a bare label such as "MKT".
+bool PriceTakesStopType(const std::string& priceText, const std::string& decimal);
 
 // What the type and time-in-force lists depend on: the station's words, its light mode and the
 // stop-sell bit of the login reply's flags.

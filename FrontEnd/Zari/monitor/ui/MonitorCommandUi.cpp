@@ -40,7 +40,13 @@ bool CMonitorDialogsUi::QuickFill(const COrderUpdateItem& order, QuickFillAnswer
     QuickFillSteps steps;
     auto num = [this](const char* key, const char* def) { return std::atof(Get("OES-General", key, def).c_str()); };
     steps.qty = std::max(1, std::atoi(Get("OES-General", "QtyInc", "100").c_str()));
+    // The symbol's lot is the step and the least quantity; a future's price steps by its tick.
+    const int lot = LotSizeOf ? LotSizeOf(order.Sym) : 0;
+    if (lot >= 1)
+        steps.qty = steps.minQty = lot;
     steps.price = num("PriceInc", "0.01");
+    if (order.Instrument == 'F')
+        steps.price = FutureTickOf ? FutureTickOf(order.Sym) : 0.0;
     steps.priceLR = num("PriceIncLR", "0");
     steps.priceShift = num("PriceIncShift", "0");
     steps.priceShiftLR = num("PriceIncLRShift", "0");
@@ -75,9 +81,15 @@ bool CMonitorDialogsUi::ChangeTrades(TradeChangeAnswer& out) {
 bool CMonitorDialogsUi::QuickChange(const COrderUpdateItem& order, double price, QuickChangeAnswer& out) {
     const bool complexOption = order.Instrument == 'O' && (order.OrderFlags2 & 0x8) != 0;
     const bool option = order.Instrument == 'O';
-    const int qtyStep = std::max(1, std::atoi(Get("OES-General", option ? "OptQtyInc" : "QtyInc", option ? "1" : "100").c_str()));
-    const double priceStep = std::atof(Get("OES-General", option ? "OptPriceInc" : "PriceInc", "0.01").c_str());
+    // The symbol's lot steps the quantity when it has one; a future's price steps by its tick.
+    const int lot = LotSizeOf ? LotSizeOf(order.Sym) : 0;
+    const int qtyStep = lot >= 1 ? lot
+                                 : std::max(1, std::atoi(Get("OES-General", option ? "OptQtyInc" : "QtyInc", option ? "1" : "100").c_str()));
+    const double priceStep = order.Instrument == 'F'
+                                 ? (FutureTickOf ? FutureTickOf(order.Sym) : 0.0)
+                                 : std::atof(Get("OES-General", option ? "OptPriceInc" : "PriceInc", "0.01").c_str());
     CTmQuickChangeDlg dlg(order.Qty, price, qtyStep, priceStep, complexOption, texts_, &window_);
+    dlg.HotKeyAction = HotKeyAction;
     dlg.EnterXmit = On("OES-Misc", "EnterXmit", "0");
     dlg.TransmitKey = On("OES-Misc", "TransmitKey", "1");
     if (AnchorRect) {
@@ -142,6 +154,13 @@ bool CMonitorDialogsUi::ChangeOrder(const COrderUpdateItem& order, bool priceFoc
         steps.priceLR = num(option ? "OptPriceIncLR" : "PriceIncLR", "0");
         steps.priceShift = num(option ? "OptPriceIncShift" : "PriceIncShift", "0");
         steps.priceShiftLR = num(option ? "OptPriceIncLRShift" : "PriceIncLRShift", "0");
+        // An equity or currency steps and starts at its lot; a future steps every price by its tick.
+        const int lot = (inst == 'E' || inst == 'X') && LotSizeOf ? LotSizeOf(order.Sym) : 0;
+        if (lot > 0)
+            steps.qty = lot, steps.minQty = lot;
+        const double tick = inst == 'F' && FutureTickOf ? FutureTickOf(order.Sym) : 0.0;
+        if (inst == 'F')
+            steps.price = steps.priceLR = steps.priceShift = steps.priceShiftLR = tick;
     } else {
         steps.qty = 0, steps.price = 0;
     }

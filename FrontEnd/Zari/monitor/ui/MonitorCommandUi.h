@@ -64,6 +64,9 @@ public:
     std::function<int(const COrderUpdateItem&)> PositionOf;
     // Whether a symbol is Japanese (its type list takes price type 28); unset: none is.
     std::function<bool(const std::string&)> JapanSymbol;
+    // A symbol's lot size and a future's tick size (0 or unset: none known).
+    std::function<int(const std::string&)> LotSizeOf;
+    std::function<double(const std::string&)> FutureTickOf;
 
     bool QuickFill(const COrderUpdateItem& order, QuickFillAnswer& out) override;
     bool ChangeSelected(ChangeSelectedAnswer& out) override;

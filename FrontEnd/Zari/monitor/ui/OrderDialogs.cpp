@@ -6,7 +6,9 @@
 #include <cmath>
 #include <ctime>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QStyle>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
@@ -19,6 +21,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTimeEdit>
 #include <QTimeZone>
@@ -30,6 +33,7 @@
 #include "gui/controls/PriceEdit.h"
 #include "gui/controls/PriceSpinCombo.h"
 #include "gui/controls/QtyEdit.h"
+#include "gui/format/Separators.h"
 #include "gui/skin/ComboPopups.h"
 #include "msg/orders/OrderUpdateItem.h"
 #include "platform/core/ResFormat.h"
@@ -143,6 +147,9 @@ CTmOrderChangeDlg::CTmOrderChangeDlg(const ChangeValues& start, bool focusPrice,
                           Q(texts.ResString(3063)), Q(texts.ResString(2880)), Q(texts.ResString(2705)), Q(texts.ResString(2706)),
                           Q(texts.ResString(2707))});
     price_->setCurrentText(Q(start.priceText));
+    // An order of any price (a complex order's net price) may go below zero.
+    if (anyPrice)
+        static_cast<CPriceCombo*>(price_)->GetEdit()->SetNegative(true);
     priceBox->setMinimumWidth(price_->sizeHint().width() + 20);
     // The price box holds the limit price, or under a stop type the stop price (the trail amount
     // of a trailing stop): plain label 1227 names it, label 1224 in its place under a stop type.
@@ -215,6 +222,23 @@ CTmOrderChangeDlg::CTmOrderChangeDlg(const ChangeValues& start, bool focusPrice,
     connect(change, &QPushButton::clicked, this, [this] { OnChange(); });
     connect(trailing_, &QCheckBox::toggled, this, [this] { UpdateControls(); });
     connect(type_, &QComboBox::currentTextChanged, this, [this] { UpdateControls(); });
+    connect(price_, &QComboBox::currentTextChanged, this, [this] { UpdateControls(); });
+    // A price label without digits takes no stop type, and a type without a second price drops it.
+    connect(price_, &QComboBox::activated, this, [this] {
+        if (price_->currentText().contains(QRegularExpression(QStringLiteral("[0-9]"))))
+            return;
+        type_->setCurrentIndex(-1), type_->setCurrentText(QString());
+        second_->clear();
+    });
+    connect(type_, &QComboBox::activated, this, [this] {
+        const std::string t = S(type_->currentText());
+        if (t != texts_.ResString(2712) && t != texts_.ResString(2713) && t != texts_.ResString(2714))
+            second_->clear();
+    });
+    // An order of any price keeps its time in force and execution instructions.
+    if (anyPrice)
+        for (QWidget* w : std::initializer_list<QWidget*>{tif_, aon_, dni_, dnr_})
+            w->setEnabled(false);
     UpdateControls();
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     Refused = RefusalBox(texts_);
@@ -320,6 +344,7 @@ void CTmOrderChangeDlg::UpdateControls() {
     for (int id : {2823, 2712, 2824, 2713})
         stopType = stopType || type == texts_.ResString(id);
     plainPriceLabel_->setVisible(!stopType), priceLabel_->setVisible(stopType);
+    type_->setEnabled(PriceTakesStopType(S(price_->currentText().trimmed()), tvlgui::GetUserSeparators().Decimal));
     const bool equity = start_.instrument == 'E';
     trailing_->setEnabled(equity && !trailType && trailingAllowed_);
     const bool edits = equity && !trailType && trailing_->isChecked() && trailingAllowed_;
@@ -414,6 +439,10 @@ void CTmOrderChangeDlg::keyPressEvent(QKeyEvent* e) {
     }
     if (SwitchKey(e))
         return;
+    if (e->key() == Qt::Key_Control && Keys.numPadQty && !inDisplay && Keys.quickOeQty && Keys.exactQty) {
+        qty_->clear();  // Ctrl then keypad digits types the exact quantity
+        return;
+    }
     if (digit >= 0 && Keys.numPadQty && !inDisplay) {
         // Keypad digits set the quantity; NumLock is not read, so the keypad's navigation keys
         // count as their digits.
@@ -519,6 +548,14 @@ CTmChgSelectedTradesDlg::CTmChgSelectedTradesDlg(const std::vector<std::string>&
     for (const auto& c : contras.names)
         contra_->addItem(Q(c));
     contra_->setCurrentIndex(-1);
+    // A long account, commission or contra name shows whole in its drop-down list.
+    for (QComboBox* combo : {acct_, comm_, contra_}) {
+        int widest = 0;
+        for (int i = 0; i < combo->count(); ++i)
+            widest = std::max(widest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
+        combo->view()->setMinimumWidth(widest + combo->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                                       2 * combo->view()->frameWidth() + 8);
+    }
     form->addRow(OkCancel(this, false));
     Refused = RefusalBox(texts_);
 }
@@ -572,8 +609,18 @@ void CTmQuickChangeDlg::CloseIfRecord(int recordId, int ownRecord) {
 }
 
 void CTmQuickChangeDlg::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        reject();
+        return;
+    }
+    // A station hotkey is consumed here; pressing the quick-change hotkey again closes the box.
+    const int action = HotKeyAction && !e->isAutoRepeat() ? HotKeyAction(e) : -1;
+    if (action >= 0) {
+        if (action == 34)
+            reject();
+        return;
+    }
     switch (e->key()) {
-    case Qt::Key_Escape: reject(); return;
     case Qt::Key_Enter:
     case Qt::Key_Return: {
         if (e->isAutoRepeat())
@@ -603,7 +650,7 @@ CTmQuickFillDlg::CTmQuickFillDlg(const COrderUpdateItem& o, std::time_t serverNo
     // The quantity steps within 1 and the order's leaves; the price by its steps.
     qty_ = Ctrl(new CQtyEdit(this), 1584);
     qty_->SetIncAmt(std::max(1, steps.qty));
-    qty_->SetMinAmt(1);
+    qty_->SetMinAmt(std::max(1, steps.minQty));
     qty_->SetMaxAmt(o.LvsQty);
     qty_->setText(QString::number(o.LvsQty));
     price_ = Ctrl(new CPriceEdit(this), 1586);

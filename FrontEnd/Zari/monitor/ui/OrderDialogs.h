@@ -151,6 +151,8 @@ public:
     double Price() const { return price_; }
     bool EnterXmit = false, TransmitKey = true;
     void CloseIfRecord(int recordId, int ownRecord);
+    // The hotkey action of a key press (-1: no hotkey); the quick-change hotkey (34) closes the box.
+    std::function<int(const QKeyEvent*)> HotKeyAction;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -168,7 +170,7 @@ private:
 
 // The quick fill's field steps: the quantity's (also its least value) and the price's four.
 struct QuickFillSteps {
-    int qty = 100;
+    int qty = 100, minQty = 1;
     double price = 0.01, priceLR = 0, priceShift = 0, priceShiftLR = 0;
 };
 

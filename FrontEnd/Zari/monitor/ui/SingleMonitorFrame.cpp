@@ -163,6 +163,14 @@ CSingleMonitorFrame::CSingleMonitorFrame(const MonitorFrameArgs& args, QWidget* 
         if (m_bTopmost)
             SetTopmost();
     }
+    // Orders of the desk show by the desk's switch, read at each test; a desk order is one whose
+    // destination's real destination is "DESK".
+    if (args_.shell != nullptr) {
+        live_->Visibility.ShowOrdersNow = [this] {
+            return std::atoi(args_.shell->GlobalSetting("OES-Desk", "ShowOrders", "1").c_str()) != 0;
+        };
+        live_->Visibility.RealDest = [this](const std::string& dest, char cls) { return args_.shell->RealDest(dest, cls); };
+    }
     if (!args_.priorDate.empty()) {
         live_->Visibility.PriorOrderDate = args_.priorDate;
         live_->Visibility.PriorTradeDate = args_.priorDate;
@@ -293,6 +301,10 @@ void CSingleMonitorFrame::PrepareCommands() {
     };
     dialogs_->JapanSymbol = [this](const std::string& sym) {
         return args_.shell != nullptr && args_.shell->IsJapanSymbol(sym);
+    };
+    dialogs_->LotSizeOf = [this](const std::string& sym) { return args_.shell != nullptr ? args_.shell->BoardLot(sym) : 0; };
+    dialogs_->FutureTickOf = [this](const std::string& sym) {
+        return args_.shell != nullptr ? args_.shell->FutureTick(sym) : 0.0;
     };
     dialogs_->RealDestOf = [this](const std::string& dest) {
         return args_.shell != nullptr ? args_.shell->RealDest(dest, 'E') : std::string();
@@ -1061,6 +1073,13 @@ void CSingleMonitorFrame::SaveSettings(int instance) {
     SaveViewSettings(instance);
 }
 
+void CSingleMonitorFrame::SaveAllocation() {
+    if (args_.shell == nullptr)
+        return;
+    if (const std::optional<MonitorAllocationKeys> a = args_.shell->AllocationKeys())
+        SaveAllocationKeys(*a, ".\\$TvlGlobal.ini");
+}
+
 void CSingleMonitorFrame::CollectFrameFlags() {
     settings_.Tabstop = m_bTabStop;
     settings_.Topmost = m_bTopmost;
@@ -1080,6 +1099,7 @@ void CSingleMonitorFrame::SaveViewSettings(int instance) {
     settings_.Bars.instrumentBar = !instrumentBar_->isHidden();
     CollectFilterFiles();
     SaveMonitorSettings(settings_, section_, false, args_.settingsFile, &model_);
+    SaveAllocation();
     SaveMonitorSettings(settings_, section_, true, args_.settingsFile, &model_);
     if (!isMinimized() && !isMaximized())
         SaveWindowPos(WindowPlaceNow());
@@ -1242,6 +1262,7 @@ void CSingleMonitorFrame::closeEvent(QCloseEvent* e) {
         CollectHeader();
         CollectFilterFiles();
         SaveMonitorSettings(settings_, section_, false, args_.settingsFile, &model_);
+        SaveAllocation();
         section_ = own;
     }
     CBaseFrame::closeEvent(e);
@@ -1519,6 +1540,7 @@ void CSingleMonitorFrame::EditSettings() {
     RefreshNow();
     CollectFilterFiles();
     SaveMonitorSettings(settings_, section_, false, args_.settingsFile, &model_);
+    SaveAllocation();
     SaveMonitorSettings(settings_, section_, true, args_.settingsFile, &model_);
 }
 

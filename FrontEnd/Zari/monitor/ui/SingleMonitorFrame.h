@@ -160,6 +160,8 @@ public:
     void SaveViewSettings(int instance);
     // The frame's tab-stop, stacking and snap flags into the settings that are saved.
     void CollectFrameFlags();
+    // The shared allocation choices go to the global settings file with every save.
+    void SaveAllocation();
     bool ExitForced() const;
 
     CSingleMonitorModel& Model() { return model_; }

@@ -307,6 +307,21 @@ void CShellMonitorShell::DoGlobalAction(std::uint32_t window, int action)
     tvl::shell::hosts::RunGlobalAction(m_Global, action, CBaseFrame::FromIdentity(window));
 }
 
+std::optional<tvl::monitor::MonitorAllocationKeys> CShellMonitorShell::AllocationKeys() const
+{
+    const CGlobalSettings* g = m_Global.GlobalSettings();
+    if (g == nullptr)
+        return std::nullopt;
+    tvl::monitor::MonitorAllocationKeys a;
+    a.OldClear = g->AllocOldClear;
+    a.NewClear = g->AllocNewClear;
+    a.NonClear = g->AllocNonClear;
+    a.EnforceTotalQty = g->AllocEnforceTotalQty;
+    a.AutoBuyToCvr = g->AllocAutoBuyToCvr;
+    a.Template = g->AllocTemplate;
+    return a;
+}
+
 std::optional<tvl::monitor::StationRights> CShellMonitorShell::Station() const
 {
     tvl::monitor::StationRights r;

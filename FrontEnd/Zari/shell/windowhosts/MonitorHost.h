@@ -57,6 +57,9 @@ public:
     void DoGlobalAction(std::uint32_t window, int action) override;
     std::optional<tvl::monitor::StationRights> Station() const override;
     bool IsJapanSymbol(const std::string& symbol) const override { return m_Global.IsJapanSymbol(symbol, false); }
+    std::optional<tvl::monitor::MonitorAllocationKeys> AllocationKeys() const override;
+    int BoardLot(const std::string& symbol) const override { return m_Global.GetBoardLot(symbol); }
+    double FutureTick(const std::string& symbol) const override { return m_Global.GetPriceIncrement(symbol); }
     void ActivateAdjacentWindow(std::uint32_t window, bool next) override;
     std::string RealDest(const std::string& dest, char instrument) const override;
     bool RunAllocation(std::uint32_t window, const std::vector<const CTradeUpdateItem*>& trades) override;

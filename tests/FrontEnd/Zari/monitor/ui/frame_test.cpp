@@ -57,6 +57,8 @@ namespace {
 using namespace tvl::monitor;
 
 struct RecordingShell : IMonitorShell {
+    std::optional<MonitorAllocationKeys> allocation;
+    std::optional<MonitorAllocationKeys> AllocationKeys() const override { return allocation; }
     std::vector<int> histories;
     void OpenOrderHistory(std::uint32_t, int recordId, char) override { histories.push_back(recordId); }
     std::vector<int> types;
@@ -97,6 +99,7 @@ struct RecordingShell : IMonitorShell {
     void PlaySound(const std::string& f) override { sounds.push_back(f); }
     void ShowTradePopup(const std::string& text, char) override { popups.push_back(text); }
     std::map<std::string, std::string> settings;  // shared settings by key
+    std::string RealDest(const std::string& d, char) const override { return d == "DSK1" ? "DESK" : d; }
     std::string GlobalSetting(const std::string&, const std::string& key, const std::string& def) const override {
         const auto it = settings.find(key);
         return it != settings.end() ? it->second : def;
@@ -488,6 +491,36 @@ TEST_F(MonitorFrameTest, InstrumentBarHidesClassesAndIsSavedWithTheBars) {
     frame->SaveSettings(1);
     EXPECT_EQ(GetPrivateProfileString("SingleMonitor-1", "ControlBars", "", file.c_str()), "1,1,0,1,1");
     EXPECT_EQ(GetPrivateProfileString("SingleMonitor-1", "Forex", "", file.c_str()), "0");
+}
+
+// The desk's orders (real destination "DESK") show only while the desk's ShowOrders switch is on,
+// as the store holds it at each update.
+TEST_F(MonitorFrameTest, DeskOrdersFollowTheDesksShowOrdersSwitch) {
+    shell.settings["ShowOrders"] = "0";
+    COrderUpdateMsg desk = Order(1, "IBM", 'B', 100, 100);
+    desk.Dest = "DSK1";
+    PushOrder(desk);
+    PushOrder(Order(2, "MSFT", 'B', 100, 100));
+    EXPECT_EQ(Rows(), 1);
+    shell.settings["ShowOrders"] = "1";
+    PushOrder(desk);
+    EXPECT_EQ(Rows(), 2);
+}
+
+// Every save of the window also writes the shared allocation choices to the global file.
+TEST_F(MonitorFrameTest, SavingTheWindowWritesTheAllocationChoicesToTheGlobalFile) {
+    MonitorAllocationKeys a;
+    a.NewClear = a.AutoBuyToCvr = true;
+    a.Template = "halves.tpl";
+    shell.allocation = a;
+    frame->SaveSettings(1);
+    const char* global = ".\\$TvlGlobal.ini";
+    const std::pair<const char*, const char*> keys[] = {
+        {"AllocOldClear", "0"}, {"AllocNewClear", "1"}, {"AllocNonClear", "0"},
+        {"AllocEnforceTotalQty", "0"}, {"AllocAutoBuyToCvr", "1"}, {"Template", "halves.tpl"},
+    };
+    for (const auto& [key, value] : keys)
+        EXPECT_EQ(GetPrivateProfileString("Allocation", key, "?", global), value) << key;
 }
 
 // The menu bar's menu reaches the frame's commands: the instrument bar, the two legends (the

@@ -1,10 +1,12 @@
 // The monitor window's order commands driven as a trader would: the row menu, the order change,
 // quick fill, quick change, change-selected, trade change, stagecoach, prior date and legend
 // dialogs with keys and clicks, checking what reaches the shell, with a screenshot of each dialog.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -50,6 +52,10 @@ struct FrameShell : tvltest::RecordingShell {
     std::optional<StationRights> station;  // none: the window keeps its own rights
     std::map<std::string, std::string> realDests;
     std::vector<bool> switched;  // true: next window
+    std::map<std::string, int> lots;
+    std::map<std::string, double> ticks;
+    int BoardLot(const std::string& sym) const override { return lots.count(sym) ? lots.at(sym) : 0; }
+    double FutureTick(const std::string& sym) const override { return ticks.count(sym) ? ticks.at(sym) : 0.0; }
     void ActivateAdjacentWindow(std::uint32_t, bool next) override { switched.push_back(next); }
     std::time_t ServerNow() const override { return now; }
     std::optional<StationRights> Station() const override { return station; }
@@ -222,6 +228,36 @@ TEST_F(OrderCommandsFrame, ClosingTheWindowEndsTheChangeDialog) {
     EXPECT_TRUE(shell.orders.empty());
 }
 
+// The change dialog's spins take the symbol's lot (step and least quantity) and a future's tick.
+TEST_F(OrderCommandsFrame, ChangeDialogStepsByTheLotAndTheFuturesTick) {
+    shell.lots["IBM"] = 500;
+    shell.ticks["ESH6"] = 0.25;
+    std::string seen;
+    // Each order is the newest open one when its dialog opens.
+    auto run = [&] {
+        OnNextModal([&](QWidget* dlg) {
+            auto press = [&](int id, int d) { static_cast<tvl::dialogs::CSpinButtons*>(FindCtrl(dlg, id))->Press(d); };
+            auto* qty = FindCtrlAs<QLineEdit>(dlg, ctl::Qty);
+            auto* box = static_cast<CPriceSpinCombo*>(FindCtrl(dlg, ctl::Price));
+            press(ctl::QtySpin, 1);
+            seen = qty->text().toStdString();
+            qty->setText("100");
+            press(ctl::QtySpin, -1);
+            seen += " " + qty->text().toStdString();
+            box->OnSpinDelta(1);
+            seen += " " + box->GetCombo()->currentText().toStdString();
+            static_cast<QDialog*>(dlg)->reject();
+        });
+        frame->OnGeneralCode9();
+    };
+    Push(1, "IBM", 'B', 1000, 1000);
+    run();
+    EXPECT_EQ(seen, "1500 500 10.51");
+    Push(2, "ESH6", 'B', 3, 3, 'F');
+    run();
+    EXPECT_EQ(seen, "103 1 10.75");
+}
+
 // A double click on a row opens that order's history, and only that one.
 TEST_F(OrderCommandsFrame, DoubleClickOpensTheOrderHistoryOfTheRow) {
     Push(1, "IBM", 'B', 100, 40);
@@ -286,6 +322,70 @@ TEST_F(OrderCommandsFrame, ChangeDialogSpinsStepTheQuantityAndThePrices) {
     press(ctl::TrailIncSpin, -1);
     EXPECT_EQ(FindCtrlAs<QLineEdit>(&dlg, ctl::TrailInc)->text(), "0");
     tvltest::SaveScreenshot(&dlg, "monitor_order_change_spins");
+}
+
+// The type follows the price: a bare label takes none and clears it with the second price; a type
+// without a second price drops it; an order of any price keeps its time in force and instructions.
+TEST_F(OrderCommandsFrame, ChangeDialogTypeFollowsThePriceAndAnyPriceLocksTheInstructions) {
+    ChangeValues start;
+    start.qty = 100, start.leavesQty = 100, start.priceText = "10.5", start.tifText = "DAY", start.displayText = "100";
+    start.typeText = texts.ResString(2712), start.secondPrice = "10.4";
+    CTmOrderChangeDlg dlg(start, false, texts, frame.get());
+    dlg.show();
+    auto* type = FindCtrlAs<QComboBox>(&dlg, ctl::Type);
+    auto* price = static_cast<CPriceSpinCombo*>(FindCtrl(&dlg, ctl::Price))->GetCombo();
+    auto* second = FindCtrlAs<QLineEdit>(&dlg, ctl::SecondPrice);
+    for (const char* p : {"10.5", "(Bid)", ""}) {
+        price->setCurrentText(p);
+        EXPECT_TRUE(type->isEnabled()) << p;
+    }
+    price->setCurrentText("10.5");
+    const int stopOnly = type->findText(QString::fromStdString(texts.ResString(2823)));
+    ASSERT_GE(stopOnly, 0);
+    type->setCurrentIndex(stopOnly);
+    emit type->activated(stopOnly);
+    EXPECT_EQ(second->text(), "");
+    second->setText("10.4");
+    const int mkt = price->findText(QString::fromStdString(texts.ResString(2879)));
+    ASSERT_GE(mkt, 0);
+    price->setCurrentIndex(mkt);
+    emit price->activated(mkt);
+    EXPECT_EQ(type->currentText(), "");
+    EXPECT_EQ(second->text(), "");
+    EXPECT_FALSE(type->isEnabled());
+    for (int id : {ctl::Tif, ctl::AllOrNone, ctl::DoNotIncrease, ctl::DoNotReduce})
+        EXPECT_TRUE(FindCtrl(&dlg, id)->isEnabled()) << id;
+
+    start.orderFlags2 = 0x8;
+    start.priceText = "0.01";
+    CTmOrderChangeDlg any(start, false, texts, frame.get());
+    for (int id : {ctl::Tif, ctl::AllOrNone, ctl::DoNotIncrease, ctl::DoNotReduce})
+        EXPECT_FALSE(FindCtrl(&any, id)->isEnabled()) << id;
+    // Its price steps below zero.
+    ChangeSteps steps;
+    steps.price = 0.05;
+    any.SetSteps(steps);
+    auto* anyBox = static_cast<CPriceSpinCombo*>(FindCtrl(&any, ctl::Price));
+    anyBox->OnSpinDelta(-1);
+    EXPECT_EQ(anyBox->GetCombo()->currentText(), "-0.04");
+}
+
+// With exact quantities the Ctrl key empties the quantity, and Ctrl with keypad digits types it.
+TEST_F(OrderCommandsFrame, ChangeDialogCtrlStartsAnExactKeypadQuantity) {
+    ChangeValues start;
+    start.qty = 100, start.leavesQty = 100, start.priceText = "10.5", start.tifText = "DAY", start.displayText = "100";
+    CTmOrderChangeDlg dlg(start, false, texts, frame.get());
+    dlg.Keys.quickOeQty = true, dlg.Keys.exactQty = true;
+    dlg.show();
+    auto* qty = FindCtrlAs<QLineEdit>(&dlg, ctl::Qty);
+    QTest::keyClick(&dlg, Qt::Key_Control);
+    EXPECT_EQ(qty->text(), "");
+    // The digits while Ctrl is held (QTest would press Ctrl again before each).
+    for (int key : {Qt::Key_2, Qt::Key_5}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::KeypadModifier | Qt::ControlModifier);
+        QApplication::sendEvent(&dlg, &press);
+    }
+    EXPECT_EQ(qty->text(), "25");
 }
 
 // Each price box is captioned by what it holds: a limit order's price by the plain price label,
@@ -558,6 +658,63 @@ TEST_F(OrderCommandsFrame, QuickChangeStepsWithArrowsAndEnterSends) {
     EXPECT_DOUBLE_EQ(shell.orders[0].lmt, 10.52);
 }
 
+// The quick change and quick fill step by the symbol's lot and a future's tick; the quick-change
+// hotkey pressed again closes the box, and other hotkeys are consumed by it.
+TEST_F(OrderCommandsFrame, QuickChangeAndQuickFillStepByTheLotAndTheFuturesTick) {
+    shell.lots["IBM"] = 500;
+    shell.ticks["ESH6"] = 0.25;
+    frame->CommandDialogs().HotKeyAction = [](const QKeyEvent* e) {
+        return e->key() == Qt::Key_F5 ? 34 : e->key() == Qt::Key_F6 ? 0 : -1;
+    };
+    Push(6, "IBM", 'B', 1000, 1000);
+    SelectRow(RowOf(6));
+    bool open = true;
+    OnNextModal([&](QWidget* dlg) {
+        QTest::keyClick(dlg, Qt::Key_Right);
+        QTest::keyClick(dlg, Qt::Key_F6);
+        EXPECT_TRUE(dlg->isVisible());
+        QTest::keyClick(dlg, Qt::Key_F5);
+        open = dlg->isVisible();
+    });
+    EXPECT_TRUE(frame->RunCommand(cmd::QuickChange));
+    EXPECT_FALSE(open);
+    EXPECT_TRUE(shell.orders.empty());
+    OnNextModal([&](QWidget* dlg) {
+        QTest::keyClick(dlg, Qt::Key_Right);
+        QTest::keyClick(dlg, Qt::Key_Enter, Qt::KeypadModifier);
+    });
+    EXPECT_TRUE(frame->RunCommand(cmd::QuickChange));
+    ASSERT_EQ(shell.orders.size(), 1u);
+    EXPECT_EQ(shell.orders[0].qty, 1500);
+    std::string qtyAfterDown;
+    OnNextModal([&](QWidget* dlg) {
+        static_cast<tvl::dialogs::CSpinButtons*>(FindCtrl(dlg, 1155))->Press(-1);
+        static_cast<tvl::dialogs::CSpinButtons*>(FindCtrl(dlg, 1155))->Press(-1);
+        qtyAfterDown = FindCtrlAs<QLineEdit>(dlg, 1584)->text().toStdString();
+        static_cast<QDialog*>(dlg)->reject();
+    });
+    EXPECT_TRUE(frame->RunCommand(cmd::QuickFill));
+    EXPECT_EQ(qtyAfterDown, "500");  // the lot is the least quantity
+
+    Push(7, "ESH6", 'B', 3, 3, 'F');
+    SelectRow(RowOf(7));
+    OnNextModal([&](QWidget* dlg) {
+        QTest::keyClick(dlg, Qt::Key_Up);
+        QTest::keyClick(dlg, Qt::Key_Enter, Qt::KeypadModifier);
+    });
+    EXPECT_TRUE(frame->RunCommand(cmd::QuickChange));
+    ASSERT_EQ(shell.orders.size(), 2u);
+    EXPECT_DOUBLE_EQ(shell.orders[1].lmt, 10.75);
+    std::string priceAfterUp;
+    OnNextModal([&](QWidget* dlg) {
+        static_cast<tvl::dialogs::CSpinButtons*>(FindCtrl(dlg, 1597))->Press(1);
+        priceAfterUp = FindCtrlAs<QLineEdit>(dlg, 1586)->text().toStdString();
+        static_cast<QDialog*>(dlg)->reject();
+    });
+    EXPECT_TRUE(frame->RunCommand(cmd::QuickFill));
+    EXPECT_EQ(priceAfterUp, "10.75");
+}
+
 TEST_F(OrderCommandsFrame, CancelBuysAsksAndCancelsTheBuys) {
     Push(1, "IBM", 'B', 100, 100);
     Push(2, "MSFT", 'S', 100, 100);
@@ -668,6 +825,19 @@ TEST_F(OrderCommandsFrame, TradeChangeDialogChecksItsBoxes) {
     EXPECT_EQ(ContraToSend(dlg.Answer().contras, dlg.Answer().contra, "OLD"), "ABC");
 }
 
+// The account, commission and contra lists drop down wide enough for their longest entry.
+TEST_F(OrderCommandsFrame, TradeChangeListsDropDownAsWideAsTheirLongestEntry) {
+    const std::string longName(60, 'W');
+    ContraList contras = ParseContraLines({"Abc," + longName}, false);
+    CTmChgSelectedTradesDlg dlg({"ACC1", longName}, {longName}, contras, texts, frame.get());
+    dlg.show();
+    for (int id : {1160, 1600, 1610}) {
+        auto* combo = FindCtrlAs<QComboBox>(&dlg, id);
+        const int text = combo->fontMetrics().horizontalAdvance(QString::fromStdString(longName));
+        EXPECT_GT(combo->view()->minimumWidth(), text) << id;
+    }
+}
+
 TEST_F(OrderCommandsFrame, TradeChangeSendsTheContraCodeOfTheContraFile) {
     const std::string contraFile = (dir.path() / "contras.txt").string();
     {
@@ -702,6 +872,30 @@ TEST_F(OrderCommandsFrame, TradeChangeSendsTheContraCodeOfTheContraFile) {
     ASSERT_EQ(shell.tradeMaints.size(), 1u);
     EXPECT_EQ(shell.tradeMaints[0].Contra, "ABC");
     EXPECT_EQ(shell.tradeMaints[0].Action, 'C');
+}
+
+// An order-id update of the order ends its quick change box, as Cancel; another order's does not.
+TEST_F(OrderCommandsFrame, AnOrderIdUpdateEndsTheQuickChangeOfItsOrder) {
+    Push(6, "IBM", 'B', 100, 100);
+    SelectRow(RowOf(6));
+    bool openAfterOther = false, openAfterOwn = true;
+    OnNextModal([&](QWidget* dlg) {
+        QTest::keyClick(dlg, Qt::Key_Right);
+        COrderIdMsg id;
+        id.MsgType = 63;
+        id.RecordId = 99;
+        frame->OnSubscribedData(&id, nullptr);
+        openAfterOther = dlg->isVisible();
+        id.RecordId = 6;
+        frame->OnSubscribedData(&id, nullptr);
+        openAfterOwn = dlg->isVisible();
+        if (dlg->isVisible())
+            static_cast<QDialog*>(dlg)->reject();
+    });
+    EXPECT_TRUE(frame->RunCommand(cmd::QuickChange));
+    EXPECT_TRUE(openAfterOther);
+    EXPECT_FALSE(openAfterOwn);
+    EXPECT_TRUE(shell.orders.empty());
 }
 
 TEST_F(OrderCommandsFrame, StagecoachPromptReplacesWithBrokerF) {
