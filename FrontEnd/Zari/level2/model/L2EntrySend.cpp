@@ -80,7 +80,8 @@ int CL2EntrySender::SendEntryOrder(const std::string& sideText) {
     const std::vector<std::string> list = ListOf(entry, true);
     if (list.empty()) {
         const Step s = BuildAndSendEntryOrder(sideText);
-        if (s == Step::Sent)
+        // What the gate refuses it reports itself: the window resets as after a sent order.
+        if (s != Step::Stop)
             AfterSend();
         return s == Step::Sent ? 1 : 0;
     }
@@ -96,8 +97,8 @@ int CL2EntrySender::SendEntryOrder(const std::string& sideText) {
         stopped = s == Step::Stop;
     }
     multiDest_ = false;
-    // The reset runs once, after the last destination, and only when the gate let one out.
-    if (sent > 0)
+    // The reset runs once, after the last destination, whatever the gate made of the orders.
+    if (!stopped)
         AfterSend();
     if (g_.afterAction == 2)
         form_.Select(L2Ctl::Dest, entry);
@@ -323,7 +324,7 @@ int CL2EntrySender::SendPendingHotkey() {
         }
         multiDest_ = false;
     }
-    if (!stop && (sent > 0 || row.RepeatCount < 1))
+    if (!stop)
         AfterSend();
     return sent;
 }

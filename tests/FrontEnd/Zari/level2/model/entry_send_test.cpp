@@ -206,12 +206,15 @@ TEST_F(SendTest, ListEntrySendsToFourDestinationsAndResetsOnce) {
     EXPECT_EQ(form.text[L2Ctl::Dest], "[SIX]");
 }
 
-TEST_F(SendTest, ResetRunsOnlyWhenTheGateSentAndConfirmationCanStop) {
+TEST_F(SendTest, ResetRunsAlsoAfterAGateRefusalAndConfirmationCanStop) {
     g.afterAction = 1;
     gate.accept = false;
     sender.SendEntryOrder(T(2709));
-    EXPECT_EQ(form.text[L2Ctl::Qty], "300");
-    EXPECT_EQ(window.clears, 0);
+    EXPECT_EQ(form.text[L2Ctl::Qty], "0");
+    EXPECT_EQ(window.clears, 1);
+    form.text[L2Ctl::Qty] = "300";
+    form.text[L2Ctl::Price] = "10.25";
+    window.clears = 0;
     g.orderConfirm = true;
     host.confirmAnswer = false;
     gate.accept = true;
@@ -224,6 +227,15 @@ TEST_F(SendTest, ResetRunsOnlyWhenTheGateSentAndConfirmationCanStop) {
     sender.SendEntryOrder(T(2709));
     EXPECT_EQ(window.symbolChanges, std::vector<std::string>{""});
     EXPECT_EQ(form.focus, L2Ctl::Price);
+    // A hotkey order the gate refuses resets the bar as well.
+    g.afterAction = 1;
+    g.orderConfirm = false;
+    gate.accept = false;
+    form.text[L2Ctl::Symbol] = "IBM";
+    form.text[L2Ctl::Qty] = "300";
+    sender.OnHotkeySend(Row());
+    EXPECT_EQ(gate.sent.size(), 3u);
+    EXPECT_EQ(form.text[L2Ctl::Qty], "0");
 }
 
 TEST_F(SendTest, HotkeyRepeatNeedsThePermission) {
