@@ -335,7 +335,7 @@ bool CL2EntrySender::BuildHotkeyOrder(const CHotKeyRow& r, const std::string& de
     const std::string keep = host_.Text(6101), deflt = host_.Text(2600), book = host_.Text(3543);
     std::string root, cls;
     host_.SplitSymbol(Trim(v.symbol), root, cls);
-    const long long p = state_.position;
+    long long p = state_.position;
 
     o.SetRequestKind(MsgReasons::Create);
     o.Sym = root;
@@ -360,6 +360,8 @@ bool CL2EntrySender::BuildHotkeyOrder(const CHotKeyRow& r, const std::string& de
         o.Acct = rules_.ResolveOrderAccount(o.Dest, Trim(v.symbol));
     } else
         o.Acct = r.Account;
+    // The close and position quantities follow the position of the order's own account.
+    window_.PositionIn(Trim(v.symbol), o.Acct, p);
 
     switch (r.Action) {
     case 0: o.Side = 0; break;
@@ -481,6 +483,7 @@ bool CL2EntrySender::BuildHotkeyOrder(const CHotKeyRow& r, const std::string& de
     if (r.IsAlgo) {
         o.OrderFlags |= 0x4000;
         o.Strategy = r.Strategy;
+        host_.FormatAlgoParams(o);
     }
     return true;
 }

@@ -50,6 +50,11 @@ public:
     virtual bool NextBookRow(bool /*buySide*/, int /*commandId*/, std::string& /*price*/, std::string& /*maker*/) {
         return false;
     }
+    // The position of a symbol in an account, read again for a hotkey order's account; false keeps
+    // the position the window showed.
+    virtual bool PositionIn(const std::string& /*symbol*/, const std::string& /*acct*/, long long& /*position*/) {
+        return false;
+    }
     virtual double BestBid() const { return 0; }
     virtual double BestAsk() const { return 0; }
     // A window action of an action hotkey.

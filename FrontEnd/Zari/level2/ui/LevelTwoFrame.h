@@ -167,6 +167,7 @@ public:
     void ResetEntry() override;
     void FocusDeskBar() override {}
     bool NextBookRow(bool buySide, int commandId, std::string& price, std::string& maker) override;
+    bool PositionIn(const std::string& symbol, const std::string& acct, long long& position) override;
     double BestBid() const override;
     double BestAsk() const override;
     void ExecuteAction(const CHotKeyRow& row) override;

@@ -603,6 +603,14 @@ bool CLevelTwoFrame::NextBookRow(bool buySide, int commandId, std::string& price
     return false;
 }
 
+bool CLevelTwoFrame::PositionIn(const std::string& symbol, const std::string& acct, long long& position) {
+    if (env_.feed == nullptr || acct.empty())
+        return false;
+    SetAccount(symbol, acct, false);  // the status bar follows the account the order goes to
+    position = position_;
+    return true;
+}
+
 double CLevelTwoFrame::BestBid() const { return view_->Book().GetBestPrice(Side::Bid); }
 double CLevelTwoFrame::BestAsk() const { return view_->Book().GetBestPrice(Side::Ask); }
 

@@ -268,6 +268,14 @@ TEST_F(SendTest, HotkeyCloseActionsTakeSideAndQuantityFromThePosition) {
     sender.OnHotkeySend(r);
     EXPECT_EQ(gate.sent.size(), 1u);
     EXPECT_EQ(host.warnings.back(), T(2881));
+    // A row naming another account closes that account's position, not the one the window shows.
+    window.positions["ACC2"] = 500;
+    r.Account = "ACC2";
+    sender.OnHotkeySend(r);
+    ASSERT_EQ(gate.sent.size(), 2u);
+    EXPECT_EQ(gate.sent[1].acct, "ACC2");
+    EXPECT_EQ(gate.sent[1].side, 'S');
+    EXPECT_EQ(gate.sent[1].qty, 500);
 }
 
 TEST_F(SendTest, HotkeyPriceAndTifRules) {
@@ -344,6 +352,15 @@ TEST_F(SendTest, HotkeyListSendsPerDestinationAndActionsAndAlgoRows) {
     algo.IsAlgo = true;
     sender.OnHotkeySend(algo);
     EXPECT_EQ(host.warnings.back(), "Trader not enabled for Algo hotkeys.");
+    // With the permission the algo order carries its strategy's saved defaults.
+    g.features5 = 0x2;
+    algo.Strategy = "VWAP";
+    form.text[L2Ctl::Symbol] = "IBM";  // the list's send cleared it
+    const std::size_t before = gate.sent.size();
+    sender.OnHotkeySend(algo);
+    ASSERT_EQ(gate.sent.size(), before + 1);
+    EXPECT_EQ(gate.sent.back().user, "saved ARCA/VWAP");
+    EXPECT_NE(gate.sent.back().orderFlags & 0x4000, 0);
 }
 
 TEST(FillPlaceholders, FillsInOrderAndNeverReadsMore) {
