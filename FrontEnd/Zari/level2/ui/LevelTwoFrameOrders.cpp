@@ -715,6 +715,9 @@ void CLevelTwoFrame::DropText(const std::string& text) {
     ChangeSymbol(symbol, false, true);
     raise();
     activateWindow();
+    if (env_.actions != nullptr)
+        env_.actions->NotifySymbolDrop(GetLinkGroup(), info.m_lstFirst.empty() ? std::string() : info.m_lstFirst[0],
+                                       symbol);
 }
 
 // ---- the two dialogs ------------------------------------------------------------------------------

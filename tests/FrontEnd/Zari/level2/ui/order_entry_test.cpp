@@ -720,7 +720,20 @@ TEST_F(OrderEntryTest, SaveAsDefaultWritesTheTemplateSectionAndKeepsItsOwn) {
     EXPECT_EQ(GetPrivateProfileString("LevelTwo-0", "DefQuantities", "", kDefaultsIni).rfind("900,", 0), 0u);
 }
 
-TEST_F(OrderEntryTest, SymbolDropSwitchesTheWindow) {
+TEST_F(OrderEntryTest, SymbolDropSwitchesTheWindowAndTellsTheAutomationClients) {
+    struct Actions : IL2WindowActions {
+        std::vector<std::string> drops;
+        void ConfirmAndCancel(const std::string&) override {}
+        void BroadcastLinkedSymbol(const std::string&, int) override {}
+        void ActivateReturnWindow() override {}
+        void ActivateNextInLinkGroup(int) override {}
+        void ActivateNextOfKind(int) override {}
+        void DoGlobalAction(const CHotKeyRow&) override {}
+        void NotifySymbolDrop(int, const std::string& first, const std::string& symbol) override {
+            drops.push_back(first + "," + symbol);
+        }
+    } actions;
+    env.actions = &actions;
     auto f = Open();
     CDragAndDropInfo info;
     info.m_lstFirst = {"W1"};
@@ -730,6 +743,7 @@ TEST_F(OrderEntryTest, SymbolDropSwitchesTheWindow) {
     EXPECT_EQ(f->Symbol(), "MSFT");
     f->DropText("no drag text");
     EXPECT_EQ(f->Symbol(), "MSFT");
+    EXPECT_EQ(actions.drops, std::vector<std::string>{"W1,MSFT"});  // nothing for a text without a symbol
 }
 
 // Every tab-order field of the window has its own control (broker, icon, position button, the
