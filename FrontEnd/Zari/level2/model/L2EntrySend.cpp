@@ -2,6 +2,7 @@
 // first failure only), the order built from the bar, the row and the book, and the reset after it.
 #include "FrontEnd/Zari/level2/model/L2EntrySend.h"
 #include "FrontEnd/Zari/level2/model/L2DialogRules.h"
+#include "FrontEnd/Zari/level2/model/L2PriceRule.h"
 
 #include <cstdlib>
 
@@ -568,6 +569,14 @@ int CL2EntrySender::SendHotkeyOrder(const CHotKeyRow& row, const std::string& de
 
 // ---- order templates (first range) --------------------------------------------------------------
 
+std::string CL2EntrySender::AsNumberWhenAsked(const std::string& price) const {
+    // With PriceAsNum a rule in words the quote prices becomes that price; one it cannot price stays.
+    if (!rules_.Settings().PriceAsNum || price.empty() || IsPlainNumber(price))
+        return price;
+    const double p = RulePrice(host_, price);
+    return p > 0 ? DoubleToString(p, false) : price;
+}
+
 void CL2EntrySender::ApplyTemplate(const CHotKeyRow& r) {
     const std::string keep = host_.Text(6101), deflt = host_.Text(2600), book = host_.Text(3543);
     const CLevelTwoSettings& st = rules_.Settings();
@@ -576,7 +585,7 @@ void CL2EntrySender::ApplyTemplate(const CHotKeyRow& r) {
     // 1. A repeated press steps the price.
     if (lastTemplate_ && lastTemplate_->CommandId == r.CommandId && st.ButtonHilite == 3 && r.PriceStep != 0) {
         const int side = form_.Highlighted();
-        const double now = StringToDouble(Trim(form_.Text(L2Ctl::Price)));
+        const double now = StringToDouble(AsNumberWhenAsked(Trim(form_.Text(L2Ctl::Price))));
         const double step = side == kBuyBtn || side == kCoverBtn ? r.PriceStep : -r.PriceStep;
         form_.SetText(L2Ctl::Price, DoubleToF(now + step, std::max(2, st.PriceDecimals)));
         return;
@@ -651,6 +660,16 @@ void CL2EntrySender::ApplyTemplate(const CHotKeyRow& r) {
             t != kTifOfType.end() ? host_.Text(t->second) : (r.Tif == deflt ? host_.DestTif(dest) : r.Tif);
         form_.Select(L2Ctl::Tif, tif);
     }
+    // 9. Currency, where the station lets the trader choose one.
+    if (r.Currency != keep && (g_.features2 & 0x8000) != 0)
+        form_.Select(L2Ctl::Currency, r.Currency == deflt ? host_.DestCurrency(Trim(form_.Text(L2Ctl::Dest))) : r.Currency);
+    // 10. The stop field: the row's broker, or for the stop order types the row's stop price.
+    if (r.Strategy != keep) {
+        std::string stopField = r.Destination == book ? std::string() : r.Strategy;
+        if (r.OrderType >= 3 && r.OrderType <= 5 && r.StopBase != keep)
+            stopField = AsNumberWhenAsked(PriceAndIncToStr(r.StopBase, r.StopOffset));
+        form_.SetText(L2Ctl::Broker, stopField);
+    }
     // 11. Limit price.
     if (r.LimitBase != keep) {
         std::string price;
@@ -658,6 +677,9 @@ void CL2EntrySender::ApplyTemplate(const CHotKeyRow& r) {
             if (st.PriceDef) {
                 int stop = 0;
                 price = rules_.DefaultPriceRule(side, state_.quote, stop);
+                // The default's stop choice picks its stop entry of the TIF box.
+                if (stop == 1 || stop == 2)
+                    form_.Select(L2Ctl::Tif, host_.Text(stop == 1 ? 2823 : 2824));
             }
         } else if (r.LimitBase == book) {
             price = bookPrice;
@@ -672,7 +694,7 @@ void CL2EntrySender::ApplyTemplate(const CHotKeyRow& r) {
         } else {
             price = PriceAndIncToStr(r.LimitBase, r.LimitOffset);
         }
-        form_.SetText(L2Ctl::Price, price);
+        form_.SetText(L2Ctl::Price, AsNumberWhenAsked(price));
     }
     // 13. Display quantity.
     if (r.SecondQty == -1)

@@ -116,6 +116,8 @@ private:
     std::vector<std::string> ListOf(const std::string& entry, bool skipEmpty) const;
     char SideLetter(const std::string& sideText) const;
     bool IsSpecialTif(const std::string& tif) const;
+    // A template's price text as the bar shows it: a quote-priced number with PriceAsNum on.
+    std::string AsNumberWhenAsked(const std::string& price) const;
     void Report(const L2Check& check, const COrderMsg* order);
 
     IL2EntryForm& form_;

@@ -412,6 +412,42 @@ TEST_F(SendTest, TemplatesLoadTheBarByTheirRules) {
     EXPECT_EQ(form.text[L2Ctl::Acct], "ACC2");  // kept
 }
 
+// The currency (where the station allows a choice), the stop field and the default price's stop
+// choice; with PriceAsNum the quote prices a rule in words.
+TEST_F(SendTest, TemplatesFillCurrencyStopFieldAndTheDefaultsStopEntry) {
+    host.dests[0].currency = "CAD";
+    CHotKeyRow r = Row();
+    r.Currency = T(2600);
+    r.Strategy = "GSCO";
+    sender.ApplyTemplate(r);
+    EXPECT_EQ(form.text[L2Ctl::Currency], "");  // no currency choice without the station's bit
+    EXPECT_EQ(form.text[L2Ctl::Broker], "GSCO");
+    g.features2 = 0x8000;
+    r.OrderType = 3;
+    r.StopBase = "(Ask)";
+    r.StopOffset = 0.05;
+    sender.ApplyTemplate(r);
+    EXPECT_EQ(form.text[L2Ctl::Currency], "CAD");
+    EXPECT_EQ(form.text[L2Ctl::Broker], PriceAndIncToStr("(Ask)", 0.05));
+    st.PriceAsNum = true;
+    host.quotePrices["(Ask)"] = 10.07;
+    sender.ApplyTemplate(r);
+    EXPECT_EQ(form.text[L2Ctl::Broker], "10.12");
+
+    CHotKeyRow d = Row();
+    d.LimitBase = T(2600);
+    d.Tif = T(6101);
+    st.PriceDef = true;
+    st.BuyPrice = "(Ask)";
+    st.BuyInc = 0.01;
+    st.BuyStp = 2;
+    state.quote.present = true;
+    state.quote.open = 10.0;
+    sender.ApplyTemplate(d);
+    EXPECT_EQ(form.text[L2Ctl::Tif], T(2824));
+    EXPECT_EQ(form.text[L2Ctl::Price], "10.08");
+}
+
 // A close action's quantity comes from the position before the template's own quantity code: a
 // close-half template whose quantity says "the whole position" still loads half of it.
 TEST_F(SendTest, TemplateCloseActionsSizeBeforeTheQuantityCode) {
