@@ -860,6 +860,7 @@ TEST_F(OrderEntryTest, ActionHotkeysStepTheTicketAndCancelGroupsAfterTheirQuesti
     hotkeys.LoadLines({row(11020, 48, 0x75).Format(), row(11021, 50, 0x76).Format(), row(11022, 22, 0x77).Format()});
     hotkeys.BuildFromRows();
     env.oe.confirmQuestions = true;
+    global.QtyInc = 100;  // the store's default quantity step
     auto f = Open();
     f->EntryBar()->SetText(L2Ctl::Qty, "200");
     f->EntryBar()->SetText(L2Ctl::Price, "10.05");
@@ -873,6 +874,15 @@ TEST_F(OrderEntryTest, ActionHotkeysStepTheTicketAndCancelGroupsAfterTheirQuesti
     EXPECT_EQ(boxes.LastText(), T(2863));
     QTest::keyClick(f->EntryBar()->QtyEdit(), Qt::Key_F8);
     EXPECT_EQ(host.cancels, std::vector<std::string>{"IBM ACC1 59"});
+    // The symbol's steps: the hotkeys step as the fields' spins do.
+    L2FieldSteps steps;
+    steps.price = {0.05, 0, 0, 0};
+    steps.qtyStep = 500;
+    f->EntryBar()->SetFieldSteps(steps);
+    QTest::keyClick(f->EntryBar()->QtyEdit(), Qt::Key_F6);
+    EXPECT_EQ(Text(*f, L2Ctl::Qty), "800");
+    QTest::keyClick(f->EntryBar()->QtyEdit(), Qt::Key_F7);
+    EXPECT_EQ(Text(*f, L2Ctl::Price), "10.11");
 }
 
 TEST_F(OrderEntryTest, ClicksOnTheQuoteBarFillTheTicket) {
