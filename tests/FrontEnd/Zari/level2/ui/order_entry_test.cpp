@@ -656,6 +656,22 @@ TEST_F(OrderEntryTest, ReserveDialogDefaultsToTheHighlightedSideAndSendsIt) {
     EXPECT_FALSE(GlobalReserveBlock().active);
 }
 
+// AfterAction 0: the order sent, the symbol field is emptied and the window leaves the symbol.
+TEST_F(OrderEntryTest, ResetAfterASendLeavesTheSymbol) {
+    env.oe.afterAction = 0;
+    auto f = Open();
+    f->EntryBar()->SetText(L2Ctl::Qty, "100");
+    f->EntryBar()->SetText(L2Ctl::Price, "10.05");
+    f->OnCommand(kBuyBtn);
+    ASSERT_EQ(gate.sent.size(), 1u);
+    EXPECT_EQ(Text(*f, L2Ctl::Symbol), "");
+    EXPECT_EQ(f->Symbol(), "");
+    EXPECT_EQ(f->View()->Symbol(), "");
+    // Typing into the empty field and leaving it keeps the window where it is.
+    f->ChangeSymbolIfDifferent({});
+    EXPECT_EQ(f->Symbol(), "");
+}
+
 // The locate row: broker, quantity and time labelled by their own texts, offered only with the
 // station's locate bit, and sent on the reserve order.
 TEST_F(OrderEntryTest, ReserveDialogLabelsTheLocateFieldsAndSendsTheLocateWithItsBit) {
