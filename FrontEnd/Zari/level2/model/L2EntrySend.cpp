@@ -2,6 +2,7 @@
 // first failure only), the order built from the bar, the row and the book, and the reset after it.
 #include "FrontEnd/Zari/level2/model/L2EntrySend.h"
 #include "FrontEnd/Zari/level2/model/L2DialogRules.h"
+#include "FrontEnd/Zari/level2/model/L2PriceRule.h"
 
 #include <cstdlib>
 
@@ -80,7 +81,8 @@ int CL2EntrySender::SendEntryOrder(const std::string& sideText) {
     const std::vector<std::string> list = ListOf(entry, true);
     if (list.empty()) {
         const Step s = BuildAndSendEntryOrder(sideText);
-        if (s == Step::Sent)
+        // What the gate refuses it reports itself: the window resets as after a sent order.
+        if (s != Step::Stop)
             AfterSend();
         return s == Step::Sent ? 1 : 0;
     }
@@ -96,8 +98,8 @@ int CL2EntrySender::SendEntryOrder(const std::string& sideText) {
         stopped = s == Step::Stop;
     }
     multiDest_ = false;
-    // The reset runs once, after the last destination, and only when the gate let one out.
-    if (sent > 0)
+    // The reset runs once, after the last destination, whatever the gate made of the orders.
+    if (!stopped)
         AfterSend();
     if (g_.afterAction == 2)
         form_.Select(L2Ctl::Dest, entry);
@@ -323,7 +325,7 @@ int CL2EntrySender::SendPendingHotkey() {
         }
         multiDest_ = false;
     }
-    if (!stop && (sent > 0 || row.RepeatCount < 1))
+    if (!stop)
         AfterSend();
     return sent;
 }
@@ -334,7 +336,7 @@ bool CL2EntrySender::BuildHotkeyOrder(const CHotKeyRow& r, const std::string& de
     const std::string keep = host_.Text(6101), deflt = host_.Text(2600), book = host_.Text(3543);
     std::string root, cls;
     host_.SplitSymbol(Trim(v.symbol), root, cls);
-    const long long p = state_.position;
+    long long p = state_.position;
 
     o.SetRequestKind(MsgReasons::Create);
     o.Sym = root;
@@ -359,6 +361,8 @@ bool CL2EntrySender::BuildHotkeyOrder(const CHotKeyRow& r, const std::string& de
         o.Acct = rules_.ResolveOrderAccount(o.Dest, Trim(v.symbol));
     } else
         o.Acct = r.Account;
+    // The close and position quantities follow the position of the order's own account.
+    window_.PositionIn(Trim(v.symbol), o.Acct, p);
 
     switch (r.Action) {
     case 0: o.Side = 0; break;
@@ -480,6 +484,7 @@ bool CL2EntrySender::BuildHotkeyOrder(const CHotKeyRow& r, const std::string& de
     if (r.IsAlgo) {
         o.OrderFlags |= 0x4000;
         o.Strategy = r.Strategy;
+        host_.FormatAlgoParams(o);
     }
     return true;
 }
@@ -564,6 +569,14 @@ int CL2EntrySender::SendHotkeyOrder(const CHotKeyRow& row, const std::string& de
 
 // ---- order templates (first range) --------------------------------------------------------------
 
+std::string CL2EntrySender::AsNumberWhenAsked(const std::string& price) const {
+    // With PriceAsNum a rule in words the quote prices becomes that price; one it cannot price stays.
+    if (!rules_.Settings().PriceAsNum || price.empty() || IsPlainNumber(price))
+        return price;
+    const double p = RulePrice(host_, price);
+    return p > 0 ? DoubleToString(p, false) : price;
+}
+
 void CL2EntrySender::ApplyTemplate(const CHotKeyRow& r) {
     const std::string keep = host_.Text(6101), deflt = host_.Text(2600), book = host_.Text(3543);
     const CLevelTwoSettings& st = rules_.Settings();
@@ -572,7 +585,7 @@ void CL2EntrySender::ApplyTemplate(const CHotKeyRow& r) {
     // 1. A repeated press steps the price.
     if (lastTemplate_ && lastTemplate_->CommandId == r.CommandId && st.ButtonHilite == 3 && r.PriceStep != 0) {
         const int side = form_.Highlighted();
-        const double now = StringToDouble(Trim(form_.Text(L2Ctl::Price)));
+        const double now = StringToDouble(AsNumberWhenAsked(Trim(form_.Text(L2Ctl::Price))));
         const double step = side == kBuyBtn || side == kCoverBtn ? r.PriceStep : -r.PriceStep;
         form_.SetText(L2Ctl::Price, DoubleToF(now + step, std::max(2, st.PriceDecimals)));
         return;
@@ -647,6 +660,16 @@ void CL2EntrySender::ApplyTemplate(const CHotKeyRow& r) {
             t != kTifOfType.end() ? host_.Text(t->second) : (r.Tif == deflt ? host_.DestTif(dest) : r.Tif);
         form_.Select(L2Ctl::Tif, tif);
     }
+    // 9. Currency, where the station lets the trader choose one.
+    if (r.Currency != keep && (g_.features2 & 0x8000) != 0)
+        form_.Select(L2Ctl::Currency, r.Currency == deflt ? host_.DestCurrency(Trim(form_.Text(L2Ctl::Dest))) : r.Currency);
+    // 10. The stop field: the row's broker, or for the stop order types the row's stop price.
+    if (r.Strategy != keep) {
+        std::string stopField = r.Destination == book ? std::string() : r.Strategy;
+        if (r.OrderType >= 3 && r.OrderType <= 5 && r.StopBase != keep)
+            stopField = AsNumberWhenAsked(PriceAndIncToStr(r.StopBase, r.StopOffset));
+        form_.SetText(L2Ctl::Broker, stopField);
+    }
     // 11. Limit price.
     if (r.LimitBase != keep) {
         std::string price;
@@ -654,6 +677,9 @@ void CL2EntrySender::ApplyTemplate(const CHotKeyRow& r) {
             if (st.PriceDef) {
                 int stop = 0;
                 price = rules_.DefaultPriceRule(side, state_.quote, stop);
+                // The default's stop choice picks its stop entry of the TIF box.
+                if (stop == 1 || stop == 2)
+                    form_.Select(L2Ctl::Tif, host_.Text(stop == 1 ? 2823 : 2824));
             }
         } else if (r.LimitBase == book) {
             price = bookPrice;
@@ -668,7 +694,7 @@ void CL2EntrySender::ApplyTemplate(const CHotKeyRow& r) {
         } else {
             price = PriceAndIncToStr(r.LimitBase, r.LimitOffset);
         }
-        form_.SetText(L2Ctl::Price, price);
+        form_.SetText(L2Ctl::Price, AsNumberWhenAsked(price));
     }
     // 13. Display quantity.
     if (r.SecondQty == -1)

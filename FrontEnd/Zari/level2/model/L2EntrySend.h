@@ -50,6 +50,11 @@ public:
     virtual bool NextBookRow(bool /*buySide*/, int /*commandId*/, std::string& /*price*/, std::string& /*maker*/) {
         return false;
     }
+    // The position of a symbol in an account, read again for a hotkey order's account; false keeps
+    // the position the window showed.
+    virtual bool PositionIn(const std::string& /*symbol*/, const std::string& /*acct*/, long long& /*position*/) {
+        return false;
+    }
     virtual double BestBid() const { return 0; }
     virtual double BestAsk() const { return 0; }
     // A window action of an action hotkey.
@@ -111,6 +116,8 @@ private:
     std::vector<std::string> ListOf(const std::string& entry, bool skipEmpty) const;
     char SideLetter(const std::string& sideText) const;
     bool IsSpecialTif(const std::string& tif) const;
+    // A template's price text as the bar shows it: a quote-priced number with PriceAsNum on.
+    std::string AsNumberWhenAsked(const std::string& price) const;
     void Report(const L2Check& check, const COrderMsg* order);
 
     IL2EntryForm& form_;

@@ -98,6 +98,8 @@ public:
     // the TIF entry (a special order type), with a second price.
     virtual void ApplyPriceType(COrderMsg& order, const std::string& price, const std::string& tif,
                                 double second) const;
+    // An algo order takes the defaults saved for its destination and strategy (none saved: unchanged).
+    virtual void FormatAlgoParams(COrderMsg& /*order*/) const {}
     // A price entry is a number or a price keyword.
     virtual bool IsPriceEntry(const std::string& text) const;
     // The quote's price of a price rule ("(Bid) + .05"), 0 when the text names none.

@@ -28,6 +28,9 @@ public:
     virtual void PostMainCommand(int /*command*/) {}
     // The order history window of an order record.
     virtual void OpenOrderHistory(int /*recordId*/, char /*instrument*/) {}
+    // A symbol dropped on the window, told to the automation clients (the drag's first text and the
+    // symbol taken).
+    virtual void NotifySymbolDrop(int /*group*/, const std::string& /*first*/, const std::string& /*symbol*/) {}
 };
 
 // The window's state the rule reads.

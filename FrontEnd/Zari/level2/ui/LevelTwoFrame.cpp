@@ -269,7 +269,10 @@ void CLevelTwoFrame::LoadOpenOrders() {
 
 void CLevelTwoFrame::ChangeSymbol(const std::string& text, bool force, bool link) {
     const std::string symbol = Trimmed(text.empty() ? levelOne_->SymbolText() : text);
-    if (symbol.empty() || (!force && symbol == symbol_ && symbol == view_->Symbol()))
+    // An empty field takes the window off its symbol only when that is asked for (the reset after a
+    // send, a desk order gone); typing leaves it on its symbol.
+    if (symbol.empty() ? !force || (symbol_.empty() && view_->Symbol().empty())
+                       : !force && symbol == symbol_ && symbol == view_->Symbol())
         return;
     if (!symbol_.empty())
         Subscribe(symbol_, false, true);
@@ -291,11 +294,17 @@ void CLevelTwoFrame::ChangeSymbol(const std::string& text, bool force, bool link
     entry_->FillDestinations();
     entry_->FillTifs();
     entry_->ClearEntry(force);
-    entryResetPending_ = true;
-    Subscribe(symbol, true, true);
+    if (symbol.empty()) {
+        view_->SetSymbol({});
+        symbol_.clear();
+        UpdateCaptionText();
+    } else {
+        entryResetPending_ = true;
+        Subscribe(symbol, true, true);
+    }
     RefreshBook();
     bookChanged_ = true;
-    if (link && env_.actions != nullptr && (m_nLinkGroup > 0 || env_.actions->GlobalLinking()))
+    if (link && !symbol.empty() && env_.actions != nullptr && (m_nLinkGroup > 0 || env_.actions->GlobalLinking()))
         env_.actions->BroadcastLinkedSymbol(symbol, m_nLinkGroup);
 }
 

@@ -163,10 +163,14 @@ public:
     // IL2SendWindow. ClearSelectedRow also forgets the last applied template.
     void ClearSelectedRow() override;
     void ClearBookSelection() override;
-    void ChangeSymbol(const std::string& symbol) override { ChangeSymbol(symbol, false, true); }
+    // An empty symbol (the reset after a send) takes the window off its symbol.
+    void ChangeSymbol(const std::string& symbol) override {
+        ChangeSymbol(symbol, symbol.find_first_not_of(" \t") == std::string::npos, true);
+    }
     void ResetEntry() override;
     void FocusDeskBar() override {}
     bool NextBookRow(bool buySide, int commandId, std::string& price, std::string& maker) override;
+    bool PositionIn(const std::string& symbol, const std::string& acct, long long& position) override;
     double BestBid() const override;
     double BestAsk() const override;
     void ExecuteAction(const CHotKeyRow& row) override;

@@ -32,6 +32,7 @@
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "gui/format/CodeText.h"
 #include "gui/format/NumberFormat.h"
+#include "gui/controls/PriceSpinCombo.h"
 #include "gui/grid/GridCtrl.h"
 #include "gui/payload/DragAndDropInfo.h"
 #include "platform/core/Numbers.h"
@@ -496,23 +497,12 @@ void CLevelTwoFrame::ExecuteAction(const CHotKeyRow& row) {
     case 55: CancelGroup(2875, 2876, true, 55); break;
     case 56: CancelGroup(2877, 2878, true, 56); break;
     case 63: CancelGroup(7451, 7452, false, 0); break;
+    // The quantity and the price step as the fields' own spins step them: by the steps of the
+    // symbol and the settings.
     case 48:
-    case 49: {
-        // The quantity steps by the quantity to open (at least one lot of 100), never below 0.
-        const int step = view_->Settings().QtyToOpen > 0 ? view_->Settings().QtyToOpen : 100;
-        const int now = std::atoi(entry_->Text(L2Ctl::Qty).c_str());
-        entry_->SetText(L2Ctl::Qty, std::to_string(std::max(0, now + (row.Action == 48 ? step : -step))));
-        break;
-    }
+    case 49: entry_->OnQtySpin(row.Action == 48 ? 1 : -1); break;
     case 50:
-    case 51: {
-        const int decimals = std::max(2, view_->Settings().PriceDecimals);
-        const double tick = decimals >= 4 ? 0.0001 : 0.01;
-        const double now = StringToDouble(Trimmed(entry_->Text(L2Ctl::Price)));
-        if (now > 0)
-            entry_->SetText(L2Ctl::Price, DoubleToF(std::max(0.0, now + (row.Action == 50 ? tick : -tick)), decimals));
-        break;
-    }
+    case 51: entry_->PriceSpin()->OnSpinDelta(row.Action == 50 ? 1 : -1); break;
     case 62:
         view_->Book().priceLevelMode = !view_->Book().priceLevelMode;
         bookChanged_ = true;
@@ -601,6 +591,14 @@ bool CLevelTwoFrame::NextBookRow(bool buySide, int commandId, std::string& price
         return true;
     }
     return false;
+}
+
+bool CLevelTwoFrame::PositionIn(const std::string& symbol, const std::string& acct, long long& position) {
+    if (env_.feed == nullptr || acct.empty())
+        return false;
+    SetAccount(symbol, acct, false);  // the status bar follows the account the order goes to
+    position = position_;
+    return true;
 }
 
 double CLevelTwoFrame::BestBid() const { return view_->Book().GetBestPrice(Side::Bid); }
@@ -707,6 +705,9 @@ void CLevelTwoFrame::DropText(const std::string& text) {
     ChangeSymbol(symbol, false, true);
     raise();
     activateWindow();
+    if (env_.actions != nullptr)
+        env_.actions->NotifySymbolDrop(GetLinkGroup(), info.m_lstFirst.empty() ? std::string() : info.m_lstFirst[0],
+                                       symbol);
 }
 
 // ---- the two dialogs ------------------------------------------------------------------------------

@@ -167,6 +167,11 @@ void CShellLevelTwoActions::FilterFileChanged(const std::string& name)
 
 void CShellLevelTwoActions::PostMainCommand(int command) { m_Global.Windows().PostMainCommand(command); }
 
+void CShellLevelTwoActions::NotifySymbolDrop(int group, const std::string& first, const std::string& symbol)
+{
+    m_Global.Frames().PostSymbolEvent(group, first, symbol);
+}
+
 void CShellLevelTwoActions::OpenOrderHistory(int recordId, char instrument)
 {
     if (recordId < 1 || !m_Global.Windows().Opener().OpenOrderHistory(recordId, 0, instrument))

@@ -58,6 +58,7 @@ public:
     void FilterFileChanged(const std::string& name) override;
     void PostMainCommand(int command) override;
     void OpenOrderHistory(int recordId, char instrument) override;
+    void NotifySymbolDrop(int group, const std::string& first, const std::string& symbol) override;
     // The store's [OES-LevelTwo] LinkAlways.
     bool GlobalLinking() const override;
 

@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/shell/windowhosts/LevelTwoOrders.h"
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/core/AlgoParams.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/cache/SmallRecords.h"
 #include "FrontEnd/Zari/orderform/L1OrderForm.h"
@@ -189,6 +190,7 @@ public:
         m_Global.Windows().Opener().OpenLevelOne(false, symbol, side, qty, 0, acct, 0, 0, 0, 0, false, tif, price,
                                                  nullptr, 0, 1, dest, false);
     }
+    void FormatAlgoParams(COrderMsg& order) const override { ::FormatAlgoParams(m_Global.ClientCache(), order); }
     bool IsEquityOrder(int recordId) const override
     {
         CBaseCache* cache = m_Global.ClientCache();

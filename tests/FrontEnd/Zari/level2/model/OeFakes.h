@@ -86,6 +86,8 @@ struct FakeHost : IL2OrderHost {
         const auto it = m.find(s);
         return it == m.end() ? 0 : it->second;
     }
+    // The saved defaults of a destination's strategy, shown in the order's user text.
+    void FormatAlgoParams(COrderMsg& o) const override { o.User = "saved " + o.Dest + "/" + o.Strategy; }
     void ApplyPriceType(COrderMsg& o, const std::string& price, const std::string& tif, double second) const override {
         auto* self = const_cast<FakeHost*>(this);
         self->lastPriceEntry = price;
@@ -167,6 +169,14 @@ struct FakeWindow : IL2SendWindow {
         return true;
     }
     void ExecuteAction(const CHotKeyRow& r) override { actions.push_back(r); }
+    std::map<std::string, long long> positions;  // by account; an account not here keeps the window's
+    bool PositionIn(const std::string&, const std::string& acct, long long& position) override {
+        const auto it = positions.find(acct);
+        if (it == positions.end())
+            return false;
+        position = it->second;
+        return true;
+    }
 };
 
 // A copy of what reached the gate, kept field by field (orders cannot be copied).

@@ -206,12 +206,15 @@ TEST_F(SendTest, ListEntrySendsToFourDestinationsAndResetsOnce) {
     EXPECT_EQ(form.text[L2Ctl::Dest], "[SIX]");
 }
 
-TEST_F(SendTest, ResetRunsOnlyWhenTheGateSentAndConfirmationCanStop) {
+TEST_F(SendTest, ResetRunsAlsoAfterAGateRefusalAndConfirmationCanStop) {
     g.afterAction = 1;
     gate.accept = false;
     sender.SendEntryOrder(T(2709));
-    EXPECT_EQ(form.text[L2Ctl::Qty], "300");
-    EXPECT_EQ(window.clears, 0);
+    EXPECT_EQ(form.text[L2Ctl::Qty], "0");
+    EXPECT_EQ(window.clears, 1);
+    form.text[L2Ctl::Qty] = "300";
+    form.text[L2Ctl::Price] = "10.25";
+    window.clears = 0;
     g.orderConfirm = true;
     host.confirmAnswer = false;
     gate.accept = true;
@@ -224,6 +227,15 @@ TEST_F(SendTest, ResetRunsOnlyWhenTheGateSentAndConfirmationCanStop) {
     sender.SendEntryOrder(T(2709));
     EXPECT_EQ(window.symbolChanges, std::vector<std::string>{""});
     EXPECT_EQ(form.focus, L2Ctl::Price);
+    // A hotkey order the gate refuses resets the bar as well.
+    g.afterAction = 1;
+    g.orderConfirm = false;
+    gate.accept = false;
+    form.text[L2Ctl::Symbol] = "IBM";
+    form.text[L2Ctl::Qty] = "300";
+    sender.OnHotkeySend(Row());
+    EXPECT_EQ(gate.sent.size(), 3u);
+    EXPECT_EQ(form.text[L2Ctl::Qty], "0");
 }
 
 TEST_F(SendTest, HotkeyRepeatNeedsThePermission) {
@@ -256,6 +268,14 @@ TEST_F(SendTest, HotkeyCloseActionsTakeSideAndQuantityFromThePosition) {
     sender.OnHotkeySend(r);
     EXPECT_EQ(gate.sent.size(), 1u);
     EXPECT_EQ(host.warnings.back(), T(2881));
+    // A row naming another account closes that account's position, not the one the window shows.
+    window.positions["ACC2"] = 500;
+    r.Account = "ACC2";
+    sender.OnHotkeySend(r);
+    ASSERT_EQ(gate.sent.size(), 2u);
+    EXPECT_EQ(gate.sent[1].acct, "ACC2");
+    EXPECT_EQ(gate.sent[1].side, 'S');
+    EXPECT_EQ(gate.sent[1].qty, 500);
 }
 
 TEST_F(SendTest, HotkeyPriceAndTifRules) {
@@ -332,6 +352,15 @@ TEST_F(SendTest, HotkeyListSendsPerDestinationAndActionsAndAlgoRows) {
     algo.IsAlgo = true;
     sender.OnHotkeySend(algo);
     EXPECT_EQ(host.warnings.back(), "Trader not enabled for Algo hotkeys.");
+    // With the permission the algo order carries its strategy's saved defaults.
+    g.features5 = 0x2;
+    algo.Strategy = "VWAP";
+    form.text[L2Ctl::Symbol] = "IBM";  // the list's send cleared it
+    const std::size_t before = gate.sent.size();
+    sender.OnHotkeySend(algo);
+    ASSERT_EQ(gate.sent.size(), before + 1);
+    EXPECT_EQ(gate.sent.back().user, "saved ARCA/VWAP");
+    EXPECT_NE(gate.sent.back().orderFlags & 0x4000, 0);
 }
 
 TEST(FillPlaceholders, FillsInOrderAndNeverReadsMore) {
@@ -381,6 +410,42 @@ TEST_F(SendTest, TemplatesLoadTheBarByTheirRules) {
     EXPECT_EQ(form.text[L2Ctl::Price], "10.05");
     EXPECT_EQ(form.highlighted, kBuyBtn);
     EXPECT_EQ(form.text[L2Ctl::Acct], "ACC2");  // kept
+}
+
+// The currency (where the station allows a choice), the stop field and the default price's stop
+// choice; with PriceAsNum the quote prices a rule in words.
+TEST_F(SendTest, TemplatesFillCurrencyStopFieldAndTheDefaultsStopEntry) {
+    host.dests[0].currency = "CAD";
+    CHotKeyRow r = Row();
+    r.Currency = T(2600);
+    r.Strategy = "GSCO";
+    sender.ApplyTemplate(r);
+    EXPECT_EQ(form.text[L2Ctl::Currency], "");  // no currency choice without the station's bit
+    EXPECT_EQ(form.text[L2Ctl::Broker], "GSCO");
+    g.features2 = 0x8000;
+    r.OrderType = 3;
+    r.StopBase = "(Ask)";
+    r.StopOffset = 0.05;
+    sender.ApplyTemplate(r);
+    EXPECT_EQ(form.text[L2Ctl::Currency], "CAD");
+    EXPECT_EQ(form.text[L2Ctl::Broker], PriceAndIncToStr("(Ask)", 0.05));
+    st.PriceAsNum = true;
+    host.quotePrices["(Ask)"] = 10.07;
+    sender.ApplyTemplate(r);
+    EXPECT_EQ(form.text[L2Ctl::Broker], "10.12");
+
+    CHotKeyRow d = Row();
+    d.LimitBase = T(2600);
+    d.Tif = T(6101);
+    st.PriceDef = true;
+    st.BuyPrice = "(Ask)";
+    st.BuyInc = 0.01;
+    st.BuyStp = 2;
+    state.quote.present = true;
+    state.quote.open = 10.0;
+    sender.ApplyTemplate(d);
+    EXPECT_EQ(form.text[L2Ctl::Tif], T(2824));
+    EXPECT_EQ(form.text[L2Ctl::Price], "10.08");
 }
 
 // A close action's quantity comes from the position before the template's own quantity code: a

@@ -656,6 +656,22 @@ TEST_F(OrderEntryTest, ReserveDialogDefaultsToTheHighlightedSideAndSendsIt) {
     EXPECT_FALSE(GlobalReserveBlock().active);
 }
 
+// AfterAction 0: the order sent, the symbol field is emptied and the window leaves the symbol.
+TEST_F(OrderEntryTest, ResetAfterASendLeavesTheSymbol) {
+    env.oe.afterAction = 0;
+    auto f = Open();
+    f->EntryBar()->SetText(L2Ctl::Qty, "100");
+    f->EntryBar()->SetText(L2Ctl::Price, "10.05");
+    f->OnCommand(kBuyBtn);
+    ASSERT_EQ(gate.sent.size(), 1u);
+    EXPECT_EQ(Text(*f, L2Ctl::Symbol), "");
+    EXPECT_EQ(f->Symbol(), "");
+    EXPECT_EQ(f->View()->Symbol(), "");
+    // Typing into the empty field and leaving it keeps the window where it is.
+    f->ChangeSymbolIfDifferent({});
+    EXPECT_EQ(f->Symbol(), "");
+}
+
 // The locate row: broker, quantity and time labelled by their own texts, offered only with the
 // station's locate bit, and sent on the reserve order.
 TEST_F(OrderEntryTest, ReserveDialogLabelsTheLocateFieldsAndSendsTheLocateWithItsBit) {
@@ -720,7 +736,20 @@ TEST_F(OrderEntryTest, SaveAsDefaultWritesTheTemplateSectionAndKeepsItsOwn) {
     EXPECT_EQ(GetPrivateProfileString("LevelTwo-0", "DefQuantities", "", kDefaultsIni).rfind("900,", 0), 0u);
 }
 
-TEST_F(OrderEntryTest, SymbolDropSwitchesTheWindow) {
+TEST_F(OrderEntryTest, SymbolDropSwitchesTheWindowAndTellsTheAutomationClients) {
+    struct Actions : IL2WindowActions {
+        std::vector<std::string> drops;
+        void ConfirmAndCancel(const std::string&) override {}
+        void BroadcastLinkedSymbol(const std::string&, int) override {}
+        void ActivateReturnWindow() override {}
+        void ActivateNextInLinkGroup(int) override {}
+        void ActivateNextOfKind(int) override {}
+        void DoGlobalAction(const CHotKeyRow&) override {}
+        void NotifySymbolDrop(int, const std::string& first, const std::string& symbol) override {
+            drops.push_back(first + "," + symbol);
+        }
+    } actions;
+    env.actions = &actions;
     auto f = Open();
     CDragAndDropInfo info;
     info.m_lstFirst = {"W1"};
@@ -730,6 +759,7 @@ TEST_F(OrderEntryTest, SymbolDropSwitchesTheWindow) {
     EXPECT_EQ(f->Symbol(), "MSFT");
     f->DropText("no drag text");
     EXPECT_EQ(f->Symbol(), "MSFT");
+    EXPECT_EQ(actions.drops, std::vector<std::string>{"W1,MSFT"});  // nothing for a text without a symbol
 }
 
 // Every tab-order field of the window has its own control (broker, icon, position button, the
@@ -846,6 +876,7 @@ TEST_F(OrderEntryTest, ActionHotkeysStepTheTicketAndCancelGroupsAfterTheirQuesti
     hotkeys.LoadLines({row(11020, 48, 0x75).Format(), row(11021, 50, 0x76).Format(), row(11022, 22, 0x77).Format()});
     hotkeys.BuildFromRows();
     env.oe.confirmQuestions = true;
+    global.QtyInc = 100;  // the store's default quantity step
     auto f = Open();
     f->EntryBar()->SetText(L2Ctl::Qty, "200");
     f->EntryBar()->SetText(L2Ctl::Price, "10.05");
@@ -862,6 +893,15 @@ TEST_F(OrderEntryTest, ActionHotkeysStepTheTicketAndCancelGroupsAfterTheirQuesti
     EXPECT_EQ(boxes.LastText(), question.replace(question.find("%s"), 2, "IBM"));
     QTest::keyClick(f->EntryBar()->QtyEdit(), Qt::Key_F8);
     EXPECT_EQ(host.cancels, std::vector<std::string>{"IBM ACC1 59"});
+    // The symbol's steps: the hotkeys step as the fields' spins do.
+    L2FieldSteps steps;
+    steps.price = {0.05, 0, 0, 0};
+    steps.qtyStep = 500;
+    f->EntryBar()->SetFieldSteps(steps);
+    QTest::keyClick(f->EntryBar()->QtyEdit(), Qt::Key_F6);
+    EXPECT_EQ(Text(*f, L2Ctl::Qty), "800");
+    QTest::keyClick(f->EntryBar()->QtyEdit(), Qt::Key_F7);
+    EXPECT_EQ(Text(*f, L2Ctl::Price), "10.11");
 }
 
 TEST_F(OrderEntryTest, ClicksOnTheQuoteBarFillTheTicket) {
