@@ -434,7 +434,9 @@ bool CLevelTwoFrame::OnCommand(int id) {
         if (env_.actions != nullptr)
             env_.actions->PostMainCommand(kExitApplication);
         return true;
-    case 106: return true;  // the columns size themselves with the grid
+    case 106:
+        view_->AutosizeColumns(true);
+        return true;
     default: return id > 0 && OnFrameCommand(static_cast<unsigned>(id));  // the window framework's
     }
 }

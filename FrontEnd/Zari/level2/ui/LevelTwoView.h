@@ -46,6 +46,10 @@ public:
     // The same fills, repainting only the rows whose look changed since the grids were last filled
     // (every row when a grid's own look, its columns or font, changed).
     void RedrawChangedRows();
+    // Sizes each shown column to the wider of its kind's sample text and the widest text its rows
+    // show (maker, size, time and broker columns), the last column taking what is left of the
+    // grid; only with AutosizeCols on unless forced (the book menu's command).
+    void AutosizeColumns(bool forced);
     int AskColumnIndex(int kind) const { return ColumnIndex(askKinds_, kind); }
     int BidColumnIndex(int kind) const { return ColumnIndex(bidKinds_, kind); }
     int AskColumnKind(int col) const { return ColumnKindAt(askKinds_, col); }
@@ -55,6 +59,7 @@ public:
     void SetSymbol(const std::string& symbol) { book_.symbol.symbol = symbol; }
 
 protected:
+    void resizeEvent(QResizeEvent* e) override;
     // A grid about to paint while lines went in, out or moved since its fill is filled first: its
     // rows would draw lines at their old places, or lines since reused for other prices, until the
     // next tick of the frame, and a row drawn so would keep those pixels while its look then

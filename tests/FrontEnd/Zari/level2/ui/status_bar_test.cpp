@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -623,4 +624,29 @@ TEST_F(StatusBarTest, BarToolTipsFollowTheirSetting) {
     EXPECT_TRUE(f->View()->Settings().ToolTips);
     EXPECT_EQ(ask(), icon->toolTip().toStdString());
     QToolTip::hideText();
+}
+
+// The book menu's Size Columns (106) fits each column to its widest text even with AutosizeCols
+// off, and the last column takes what is left of the grid.
+TEST_F(StatusBarTest, SizeColumnsFitsTheBookColumnsToTheirTexts) {
+    auto f = Open();
+    f->resize(900, 400);
+    f->show();
+    QApplication::processEvents();
+    tvl::level2::CLevelTwoView* view = f->View();
+    view->Settings().AutosizeCols = false;
+    CGridCtrl* bid = view->Grid(tvl::level2::Side::Bid);
+    const int maker = view->BidColumnIndex(tvl::level2::CLevelTwoView::kMaker);
+    ASSERT_GE(maker, 0);
+    const std::string longName = "AVERYLONGMAKERNAME";
+    bid->SetItemText(bid->GetFixedRowCount(), maker, longName);
+    const int before = bid->GetColumnWidth(maker);
+    const int needed = QFontMetrics(bid->GetGridFont()).horizontalAdvance(QString::fromStdString(longName));
+    ASSERT_LT(before, needed) << "the fixture's maker column already fits the name";
+    ASSERT_TRUE(f->OnCommand(106));
+    EXPECT_GE(bid->GetColumnWidth(maker), needed) << "the maker column does not show its widest name";
+    int total = 0;
+    for (int c = 0; c < bid->GetColumnCount(); ++c)
+        total += bid->GetColumnWidth(c);
+    EXPECT_EQ(total, bid->GetClientRect().width()) << "the columns do not fill the grid";
 }
