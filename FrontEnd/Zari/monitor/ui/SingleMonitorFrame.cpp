@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -458,6 +459,11 @@ bool CSingleMonitorFrame::OnListKey(const QKeyEvent& e) {
     }
     if (tvl::frames::SwitchWindowByKey(*this, e))
         return true;
+    // The copy key is the window's copy command (whole rows), not the list's copy of one cell.
+    if (e.matches(QKeySequence::Copy)) {
+        RunCommand(cmd::EditCopy);
+        return true;
+    }
     // Enter opens the order history of the one selected row, and goes on to the list.
     if (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter) {
         QueryCommand(0);
@@ -505,12 +511,12 @@ void CSingleMonitorFrame::AddCommandItems(QMenu& menu) {
         {cmd::CancelShorts, "Cancel Shorts"}, {cmd::CancelSellsAndShorts, "Cancel Sells and Shorts"},
         {cmd::CancelGroupOrders, ""}, {cmd::CancelAcctOrders, ""}, {cmd::CreateOco, "Create OCO"},
         {cmd::CancelOco, "Dissolve OCO"}, {cmd::QuickFill, "Quick Fill..."}, {cmd::AdjustOrders, "Adjust Orders"},
-        {cmd::OrderHistory, "Order History"}, {cmd::Maintenance, "Maintenance"}, {cmd::Allocate, "Allocate..."},
+        {cmd::OrderHistory, "Order History"}, {cmd::Maintenance, "Order..."}, {cmd::Allocate, "Allocate..."},
         {cmd::PriorDate, "Prior Date..."}, {cmd::FilterOnCell, nullptr},
     };
     const Item tradeItems[] = {
         {cmd::ChangeSelectedTrades, "Change Selected Trades..."}, {cmd::OrderHistory, "Order History"},
-        {cmd::Maintenance, "Maintenance"}, {cmd::PriorDate, "Prior Date..."}, {cmd::FilterOnCell, nullptr},
+        {cmd::Maintenance, "Trade..."}, {cmd::PriorDate, "Prior Date..."}, {cmd::FilterOnCell, nullptr},
     };
     const bool orders = IsOrderList(model_.CurrentList);
     const bool manager = args_.shell != nullptr && args_.shell->IsManager();
@@ -1634,10 +1640,23 @@ void CSingleMonitorFrame::ShowRowMenu(const QPoint& at) {
     }
     QMenu menu(this);
     AddCommandItems(menu);
-    menu.addAction(QStringLiteral("Copy"), this, [this] { CopyToClipboard(); });
-    menu.addAction(QStringLiteral("Settings..."), this, [this] { EditSettings(); });
-    for (const auto& [id, text] : {std::pair<unsigned, const char*>{cmd::FilePrint, "Print..."},
-                                   std::pair<unsigned, const char*>{cmd::FilePrintPreview, "Print Preview..."}}) {
+    // The window's own commands, the exports among them (the basket lines only from order lists).
+    const std::pair<unsigned, const char*> own[] = {
+        {cmd::EditCopy, "Copy"},
+        {cmd::EditSelectAll, "Select All"},
+        {cmd::LinkSymbol, "Link Symbol"},
+        {cmd::ExportAll, "Export All..."},
+        {cmd::ExportSelected, "Export Selected..."},
+        {cmd::ExportAllOrders, "Export All Orders..."},
+        {cmd::ExportSelectedOrders, "Export Selected Orders..."},
+        {cmd::Settings, "Settings..."},
+        {cmd::FilePrint, "Print..."},
+        {cmd::FilePrintDirect, "Print Direct"},
+        {cmd::FilePrintPreview, "Print Preview..."},
+    };
+    for (const auto& [id, text] : own) {
+        if ((id == cmd::ExportAllOrders || id == cmd::ExportSelectedOrders) && !IsOrderList(model_.CurrentList))
+            continue;
         QAction* a = menu.addAction(QString::fromLatin1(text));
         a->setData(id);
         a->setEnabled(QueryCommand(id).enabled);

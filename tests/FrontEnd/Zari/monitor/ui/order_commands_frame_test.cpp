@@ -3,6 +3,7 @@
 // dialogs with keys and clicks, checking what reaches the shell, with a screenshot of each dialog.
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -202,6 +203,65 @@ TEST_F(OrderCommandsFrame, RowMenuOpensTheChangeDialogAndTheReplaceReachesTheShe
     EXPECT_EQ(shell.orders[0].lvsQty, 90);
     EXPECT_TRUE(shell.orders[0].qtyIncrease);
     EXPECT_EQ(shell.subscriptions, (std::vector<std::string>{"+IBM", "-IBM"}));
+}
+
+// The row menu names the maintenance item by what the list holds, offers the allocation only in
+// the all-orders list and reaches the exports; Ctrl+C in the list copies the selected rows as the
+// copy command does.
+TEST_F(OrderCommandsFrame, RowMenuNamesTheMaintenanceByTheListAndCtrlCCopiesTheRows) {
+    Push(1, "IBM", 'B', 100, 40);
+    Push(2, "MSFT", 'S', 200, 200);
+    struct Seen {
+        std::string maint;
+        bool allocate = false;
+        std::vector<unsigned> exports;  // the enabled export items
+    };
+    auto menuOf = [&](int row) {
+        Seen seen;
+        SelectRow(row);
+        OnNextModal([&](QWidget* menu) {
+            auto* m = qobject_cast<QMenu*>(menu);
+            ASSERT_NE(m, nullptr);
+            for (QAction* a : m->actions()) {
+                if (a->data().toUInt() == cmd::Maintenance)
+                    seen.maint = a->text().toStdString();
+                seen.allocate = seen.allocate || a->data().toUInt() == cmd::Allocate;
+                const unsigned id = a->data().toUInt();
+                if (a->isEnabled() && (id == cmd::ExportAll || id == cmd::ExportSelected ||
+                                       id == cmd::ExportAllOrders || id == cmd::ExportSelectedOrders))
+                    seen.exports.push_back(id);
+            }
+            m->close();
+        });
+        RightClickRow(row);
+        return seen;
+    };
+    Seen orders = menuOf(RowOf(1));
+    EXPECT_EQ(orders.maint, "Order...");
+    EXPECT_TRUE(orders.allocate);
+    EXPECT_EQ(orders.exports, (std::vector<unsigned>{cmd::ExportAll, cmd::ExportSelected, cmd::ExportAllOrders,
+                                                     cmd::ExportSelectedOrders}));
+
+    frame->View()->selectAll();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(frame->View(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), frame->CopySelection());
+    EXPECT_NE(QApplication::clipboard()->text().indexOf("MSFT"), -1) << "every selected row, not one cell";
+
+    frame->SwitchList(kTrades, false);
+    CTradeUpdateMsg m;
+    m.MsgType = 20;
+    m.RecordId = 31, m.Acct = "ACC1", m.Sym = "IBM", m.Side = 'B', m.Qty = 100, m.ExecPrice = 10;
+    m.TradeTime = "20260105093000";
+    cacheTrades.push_back(std::make_unique<CTradeUpdateItem>());
+    static_cast<tvl::msg::trades::TradeUpdateData&>(*cacheTrades.back()) = m;
+    frame->OnSubscribedData(&m, cacheTrades.back().get());
+    frame->RefreshNow();
+    ASSERT_EQ(frame->View()->model()->rowCount(), 1);
+    Seen trades = menuOf(0);
+    EXPECT_EQ(trades.maint, "Trade...");
+    EXPECT_FALSE(trades.allocate);
+    EXPECT_EQ(trades.exports, (std::vector<unsigned>{cmd::ExportAll, cmd::ExportSelected}));
 }
 
 // The application closing the window ends an open change dialog first, as Cancel: nothing is sent
