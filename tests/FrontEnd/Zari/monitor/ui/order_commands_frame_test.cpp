@@ -205,9 +205,9 @@ TEST_F(OrderCommandsFrame, RowMenuOpensTheChangeDialogAndTheReplaceReachesTheShe
     EXPECT_EQ(shell.subscriptions, (std::vector<std::string>{"+IBM", "-IBM"}));
 }
 
-// The row menu names the maintenance item by what the list holds, offers the allocation only in
-// the all-orders list and reaches the exports; Ctrl+C in the list copies the selected rows as the
-// copy command does.
+// The row menu is that of a row: it names the maintenance item by what the list holds, offers the
+// allocation only in the all-orders list and reaches the exports; Ctrl+C in the list copies the
+// selected rows as the copy command does.
 TEST_F(OrderCommandsFrame, RowMenuNamesTheMaintenanceByTheListAndCtrlCCopiesTheRows) {
     Push(1, "IBM", 'B', 100, 40);
     Push(2, "MSFT", 'S', 200, 200);
@@ -236,6 +236,20 @@ TEST_F(OrderCommandsFrame, RowMenuNamesTheMaintenanceByTheListAndCtrlCCopiesTheR
         RightClickRow(row);
         return seen;
     };
+    // Outside every row, with nothing selected, no menu comes up.
+    frame->View()->clearSelection();
+    frame->View()->setCurrentIndex(QModelIndex());
+    auto menuShown = std::make_shared<bool>(false), armed = std::make_shared<bool>(true);
+    OnNextModal([menuShown, armed](QWidget* w) {
+        if (!*armed)
+            return;
+        *menuShown = true;
+        w->close();
+    }, 5);
+    emit frame->View()->customContextMenuRequested(QPoint(5, frame->View()->viewport()->height() - 3));
+    *armed = false;
+    EXPECT_FALSE(*menuShown);
+
     Seen orders = menuOf(RowOf(1));
     EXPECT_EQ(orders.maint, "Order...");
     EXPECT_TRUE(orders.allocate);
@@ -255,6 +269,7 @@ TEST_F(OrderCommandsFrame, RowMenuNamesTheMaintenanceByTheListAndCtrlCCopiesTheR
     m.TradeTime = "20260105093000";
     cacheTrades.push_back(std::make_unique<CTradeUpdateItem>());
     static_cast<tvl::msg::trades::TradeUpdateData&>(*cacheTrades.back()) = m;
+    cacheTrades.back()->Instrument = 'E';
     frame->OnSubscribedData(&m, cacheTrades.back().get());
     frame->RefreshNow();
     ASSERT_EQ(frame->View()->model()->rowCount(), 1);
