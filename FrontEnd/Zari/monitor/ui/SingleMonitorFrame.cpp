@@ -1406,7 +1406,16 @@ bool CSingleMonitorFrame::ExportSelection(const std::string& path) {
                                          return !progress.wasCanceled();
                                      });
     progress.reset();
+    ReportExport(ok);
     return ok;
+}
+
+void CSingleMonitorFrame::ReportExport(bool written) {
+    // The trader hears how the export went: the file could not be written, or it is done.
+    if (written)
+        prompts_->Inform(args_.texts->ResString(3748), title_);
+    else
+        prompts_->Warn(args_.texts->ResString(3749), title_);
 }
 
 bool CSingleMonitorFrame::ExportOrders(const std::string& path) {
@@ -1425,6 +1434,7 @@ bool CSingleMonitorFrame::ExportOrders(const std::string& path) {
                                       },
                                       static_cast<int>(model_.Items().size()));
     progress.reset();
+    ReportExport(ok);
     return ok;
 }
 

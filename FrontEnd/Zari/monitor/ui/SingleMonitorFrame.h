@@ -216,6 +216,8 @@ private:
     // The trade change dialog's contra list: the contra file of [TradeMaint], or its Contra key.
     ContraList ReadContraList() const;
     void AddCommandItems(QMenu& menu);
+    // The box after an export: written (3748) or the file could not be opened (3749).
+    void ReportExport(bool written);
     // The window's own commands (copy, select all, link, the exports, printing; settings when asked).
     void AddOwnItems(QMenu& menu, bool withSettings);
     // The filter commands; with the column's, its edit and remove items first.

@@ -843,6 +843,7 @@ TEST_F(MonitorFrameTest, ExportAllAsksForTheFileAndAddsTheDefaultExtension) {
         QTest::mouseClick(save, Qt::LeftButton);
     };
     QTimer::singleShot(0, poll);
+    MessageBoxAnswerer done(IDOK);
     EXPECT_TRUE(frame->RunCommand(cmd::ExportAll));
     ASSERT_TRUE(dialogSeen);
     EXPECT_EQ(filters, (QStringList{"Text files (*.txt)", "All files (*.*)"}));

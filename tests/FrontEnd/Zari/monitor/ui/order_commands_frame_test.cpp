@@ -35,6 +35,7 @@
 #include "platform/core/Profile.h"
 #include "platform/core/Utf16.h"
 #include "platform/ui/CtrlId.h"
+#include "platform/ui/MessageBoxAnswerer.h"
 #include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/monitor/CommandFixture.h"
 #include "tests/support/Screenshot.h"
@@ -700,16 +701,26 @@ TEST_F(OrderCommandsFrame, ChangeSelectedMovesOnQuotesAndGivesUpAfterTenSeconds)
     EXPECT_TRUE(frame->QueryCommand(cmd::ChangeSelected).enabled);
 }
 
-TEST_F(OrderCommandsFrame, ExportAllWritesTheKeptFileWithoutAsking) {
+TEST_F(OrderCommandsFrame, ExportAllWritesTheKeptFileWithoutAskingAndSaysHowItWent) {
     Push(1, "IBM", 'B', 100, 100);
     Push(2, "MSFT", 'S', 200, 200);
     const std::string path = (dir.path() / "orders.csv").string();
     frame->Settings().SameExpFile = true;
     frame->Settings().ExportFile = path;
+    MessageBoxAnswerer answers(IDOK);
     EXPECT_TRUE(frame->RunCommand(cmd::ExportAll));
     EXPECT_TRUE(std::filesystem::exists(path));
     EXPECT_GT(std::filesystem::file_size(path), 20u);
     EXPECT_EQ(frame->Model().Selected.size(), 2u);  // every row was selected for it
+    // The trader is told the export is done, or that its file could not be written.
+    ASSERT_EQ(answers.Count(), 1u);
+    EXPECT_EQ(answers.Boxes()[0].text, texts.ResString(3748));
+    EXPECT_NE(answers.Boxes()[0].style & MB_ICONINFORMATION, 0u);
+    frame->Settings().ExportFile = (dir.path() / "no" / "such" / "orders.csv").string();
+    EXPECT_TRUE(frame->RunCommand(cmd::ExportSelected));
+    ASSERT_EQ(answers.Count(), 2u);
+    EXPECT_EQ(answers.Boxes()[1].text, texts.ResString(3749));
+    EXPECT_NE(answers.Boxes()[1].style & MB_ICONWARNING, 0u);
 }
 
 TEST_F(OrderCommandsFrame, ChangeSelectedDialogRefusesOwnPriceWithoutAmount) {
