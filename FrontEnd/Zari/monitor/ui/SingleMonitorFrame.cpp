@@ -1487,8 +1487,9 @@ void CSingleMonitorFrame::RunPrintCommand(unsigned id) {
     switch (id) {
     case cmd::FilePrint: {
         QPrintDialog dialog(&printer, this);
-        // With rows selected the dialog offers the selection and starts on it.
+        // With rows selected the dialog offers the selection and starts on it; pages are not chosen.
         dialog.setOption(QAbstractPrintDialog::PrintSelection, selection);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
         if (selection)
             printer.setPrintRange(QPrinter::Selection);
         if (dialog.exec() == QDialog::Accepted)

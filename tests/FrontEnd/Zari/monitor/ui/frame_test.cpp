@@ -794,16 +794,19 @@ TEST_F(MonitorFrameTest, PrintsEveryRowOnAsManyPagesAsNeeded) {
         return pages;
     };
     EXPECT_EQ(previewPages(), 1);
-    // The print dialog starts on the selection.
+    // The print dialog starts on the selection and offers no page range (pages are not chosen).
     int range = -1;
+    bool pageRange = true;
     QTimer::singleShot(200, [&] {
         if (auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
             range = d->printer()->printRange();
+            pageRange = d->testOption(QAbstractPrintDialog::PrintPageRange);
             d->reject();
         }
     });
     EXPECT_TRUE(frame->RunCommand(cmd::FilePrint));
     EXPECT_EQ(range, QPrinter::Selection);
+    EXPECT_FALSE(pageRange);
     frame->View()->clearSelection();
     EXPECT_GT(previewPages(), 1);
 }
