@@ -91,6 +91,8 @@ public:
     virtual void RequestQuotes(std::uint32_t window, const std::vector<std::string>& symbols) {
         (void)window, (void)symbols;
     }
+    // A command of the application's main window (57665 leaves the application).
+    virtual void RunMainCommand(unsigned id) { (void)id; }
     // The related windows of a row.
     virtual void OpenOrderHistory(std::uint32_t window, int recordId, char instrument) {
         (void)window, (void)recordId, (void)instrument;

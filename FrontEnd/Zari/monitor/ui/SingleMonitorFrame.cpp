@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QDateTime>
 #include <QClipboard>
+#include <QCursor>
 #include <QCloseEvent>
 #include <QWindowStateChangeEvent>
 #include <QHBoxLayout>
@@ -36,6 +38,7 @@
 #include "FrontEnd/Zari/monitor/MonitorExport.h"
 #include "FrontEnd/Zari/monitor/MonitorShell.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
+#include "FrontEnd/Zari/frames/HeaderMove.h"
 #include "FrontEnd/Zari/frames/PrintPaging.h"
 #include "FrontEnd/Zari/frames/SwitchWindowKey.h"
 #include "FrontEnd/Zari/monitor/MonitorTexts.h"
@@ -68,6 +71,23 @@
 #include "gui/controls/TextDrag.h"
 
 namespace tvl::monitor {
+
+namespace {
+// The heading's right-button drag and its menu, whose own part the window fills.
+class CMonitorHeaderMove final : public tvl::frames::CHeaderMove {
+public:
+    CMonitorHeaderMove(CSingleMonitorFrame& frame, QHeaderView& header, std::function<void(unsigned)> run)
+        : CHeaderMove(frame, header, std::move(run)), frame_(frame) {
+        SetEatContextMenu(true);
+    }
+
+protected:
+    void FillOwn(QMenu& menu) override { frame_.FillHeaderMenu(menu); }
+
+private:
+    CSingleMonitorFrame& frame_;
+};
+} // namespace
 namespace {
 constexpr char kClassOfBox[4] = {'E', 'O', 'F', 'X'};
 constexpr int kBoxIds[4] = {2323, 2324, 1621, 2325};
@@ -232,8 +252,6 @@ void CSingleMonitorFrame::BuildFilter() {
         filter_->Modified = true;
         filter_->ShowConditions();
     };
-    header->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(header, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) { ShowHeaderMenu(at); });
 }
 
 bool CSingleMonitorFrame::RunFilterCommand(unsigned id) {
@@ -259,24 +277,57 @@ void CSingleMonitorFrame::ShowHeaderMenu(const QPoint& at) {
     if (filterOwner_ != nullptr)
         filterOwner_->ClickPoint = header->mapToGlobal(at);
     commands_->Env.HeaderColumn = header->logicalIndexAt(at);
+    headerAtPoint_ = true;
+    std::unique_ptr<QMenu> menu(headerMove_->BuildMenu());
+    headerAtPoint_ = false;
+    menu->exec(header->mapToGlobal(at));
+}
+
+void CSingleMonitorFrame::FillHeaderMenu(QMenu& menu) {
+    if (!headerAtPoint_) {
+        // Opened by the right button's release where it was pressed: the pressed column's menu.
+        commands_->Env.HeaderColumn = headerMove_->PressedSection();
+        if (filterOwner_ != nullptr)
+            filterOwner_->ClickPoint = QCursor::pos();
+    }
+    const IMonitorTexts& t = *args_.texts;
+    const int headerColumn = commands_->Env.HeaderColumn;
+    QMenu* commands = menu.addMenu(QString::fromStdString(t.ResString(2613)));
+    AddCommandItems(*commands);
+    AddOwnItems(*commands, false);
+    commands_->Env.HeaderColumn = headerColumn;
+    menu.addSeparator();
+    AddFilterItems(*menu.addMenu(QString::fromStdString(t.ResString(3804))), true);
+    menu.addSeparator();
+    AddFrameItems(*menu.addMenu(QString::fromStdString(t.ResString(3734))));
+    menu.addSeparator();
+    QMenu* settings = menu.addMenu(QString::fromStdString(t.ResString(2614)));
+    QAction* a = settings->addAction(QStringLiteral("Settings..."));
+    a->setData(cmd::Settings);
+    connect(a, &QAction::triggered, this, [this] { RunCommand(cmd::Settings); });
+}
+
+void CSingleMonitorFrame::AddFilterItems(QMenu& menu, bool columnItems) {
     const struct {
         unsigned id;
-        const char* text;
-    } items[] = {{cmd::FilterEditColumn, "Filter Column..."}, {cmd::FilterRemoveColumn, "Remove Column Filter"},
-                 {cmd::FilterClear, "Clear Filter"},          {cmd::FilterToggle, "Filter On/Off"},
-                 {cmd::FilterOpen, "Open Filter..."},          {cmd::FilterSave, "Save Filter"},
-                 {cmd::FilterSaveAs, "Save Filter As..."}};
-    QMenu menu(this);
+        int text;
+        const char* fallback;
+    } items[] = {{cmd::FilterEditColumn, 3997, "Edit Column Filter..."}, {cmd::FilterRemoveColumn, 3998, "Remove Column Filter"},
+                 {cmd::FilterClear, 0, "Clear Filter"},          {cmd::FilterToggle, 0, "Filter On/Off"},
+                 {cmd::FilterOpen, 0, "Open Filter..."},          {cmd::FilterSave, 0, "Save Filter"},
+                 {cmd::FilterSaveAs, 0, "Save Filter As..."}};
+    const int headerColumn = commands_->Env.HeaderColumn;
     for (const auto& item : items) {
-        const int headerColumn = commands_->Env.HeaderColumn;
+        if (!columnItems && (item.id == cmd::FilterEditColumn || item.id == cmd::FilterRemoveColumn))
+            continue;
         const CommandState st = QueryCommand(item.id);
         commands_->Env.HeaderColumn = headerColumn;
-        QAction* a = menu.addAction(QString::fromStdString(st.text ? *st.text : std::string(item.text)));
+        const std::string label = item.text != 0 ? args_.texts->ResString(item.text) : std::string();
+        QAction* a = menu.addAction(QString::fromStdString(label.empty() ? std::string(item.fallback) : label));
         a->setData(item.id);
         a->setEnabled(st.enabled && filter_ != nullptr);
         connect(a, &QAction::triggered, this, [this, id = item.id] { RunCommand(id); });
     }
-    menu.exec(header->mapToGlobal(at));
 }
 
 void CSingleMonitorFrame::PrepareCommands() {
@@ -470,6 +521,11 @@ bool CSingleMonitorFrame::OnListKey(const QKeyEvent& e) {
     }
     if (tvl::frames::SwitchWindowByKey(*this, e))
         return true;
+    // The copy key is the window's copy command (whole rows), not the list's copy of one cell.
+    if (e.matches(QKeySequence::Copy)) {
+        RunCommand(cmd::EditCopy);
+        return true;
+    }
     // Enter opens the order history of the one selected row, and goes on to the list.
     if (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter) {
         QueryCommand(0);
@@ -517,12 +573,12 @@ void CSingleMonitorFrame::AddCommandItems(QMenu& menu) {
         {cmd::CancelShorts, "Cancel Shorts"}, {cmd::CancelSellsAndShorts, "Cancel Sells and Shorts"},
         {cmd::CancelGroupOrders, ""}, {cmd::CancelAcctOrders, ""}, {cmd::CreateOco, "Create OCO"},
         {cmd::CancelOco, "Dissolve OCO"}, {cmd::QuickFill, "Quick Fill..."}, {cmd::AdjustOrders, "Adjust Orders"},
-        {cmd::OrderHistory, "Order History"}, {cmd::Maintenance, "Maintenance"}, {cmd::Allocate, "Allocate..."},
+        {cmd::OrderHistory, "Order History"}, {cmd::Maintenance, "Order..."}, {cmd::Allocate, "Allocate..."},
         {cmd::PriorDate, "Prior Date..."}, {cmd::FilterOnCell, nullptr},
     };
     const Item tradeItems[] = {
         {cmd::ChangeSelectedTrades, "Change Selected Trades..."}, {cmd::OrderHistory, "Order History"},
-        {cmd::Maintenance, "Maintenance"}, {cmd::PriorDate, "Prior Date..."}, {cmd::FilterOnCell, nullptr},
+        {cmd::Maintenance, "Trade..."}, {cmd::PriorDate, "Prior Date..."}, {cmd::FilterOnCell, nullptr},
     };
     const bool orders = IsOrderList(model_.CurrentList);
     const bool manager = args_.shell != nullptr && args_.shell->IsManager();
@@ -649,11 +705,12 @@ void CSingleMonitorFrame::BuildUi() {
     layout->addWidget(tabs_);
     setCentralWidget(central);
 
-    // The frame's own commands: each item's check is that of the moment the menu opens.
-    QMenu* frameMenu = menuBar()->addMenu(QStringLiteral("View"));
-    connect(frameMenu, &QMenu::aboutToShow, this, [this, frameMenu] {
-        frameMenu->clear();
-        AddFrameItems(*frameMenu);
+    BuildMenuBar();
+    // The heading stands in for the title bar: a right-button drag moves the window, a right click
+    // opens the heading menu.
+    headerMove_ = new CMonitorHeaderMove(*this, *view_->horizontalHeader(), [this](unsigned id) {
+        if (id == tvl::frames::CHeaderMove::kAppExit && args_.shell != nullptr)
+            args_.shell->RunMainCommand(id);
     });
 
     auto* status = new CTvlStatusBar(this);
@@ -675,6 +732,29 @@ void CSingleMonitorFrame::BuildUi() {
         }
     });
     sortTimer_->start();
+}
+
+void CSingleMonitorFrame::BuildMenuBar() {
+    // Each submenu is filled as it opens, so its items' states and checks are those of the moment.
+    const IMonitorTexts& t = *args_.texts;
+    auto add = [this, &t](int text, std::function<void(QMenu&)> fill) {
+        QMenu* m = menuBar()->addMenu(QString::fromStdString(t.ResString(text)));
+        connect(m, &QMenu::aboutToShow, this, [m, fill = std::move(fill)] {
+            m->clear();
+            fill(*m);
+        });
+    };
+    add(2613, [this](QMenu& m) {
+        AddCommandItems(m);
+        AddOwnItems(m, false);
+    });
+    add(3804, [this](QMenu& m) { AddFilterItems(m, false); });
+    add(3734, [this](QMenu& m) { AddFrameItems(m); });
+    add(2614, [this](QMenu& m) {
+        QAction* a = m.addAction(QStringLiteral("Settings..."));
+        a->setData(cmd::Settings);
+        connect(a, &QAction::triggered, this, [this] { RunCommand(cmd::Settings); });
+    });
 }
 
 void CSingleMonitorFrame::AddFrameItems(QMenu& menu) {
@@ -1347,7 +1427,16 @@ bool CSingleMonitorFrame::ExportSelection(const std::string& path) {
                                          return !progress.wasCanceled();
                                      });
     progress.reset();
+    ReportExport(ok);
     return ok;
+}
+
+void CSingleMonitorFrame::ReportExport(bool written) {
+    // The trader hears how the export went: the file could not be written, or it is done.
+    if (written)
+        prompts_->Inform(args_.texts->ResString(3748), title_);
+    else
+        prompts_->Warn(args_.texts->ResString(3749), title_);
 }
 
 bool CSingleMonitorFrame::ExportOrders(const std::string& path) {
@@ -1366,6 +1455,7 @@ bool CSingleMonitorFrame::ExportOrders(const std::string& path) {
                                       },
                                       static_cast<int>(model_.Items().size()));
     progress.reset();
+    ReportExport(ok);
     return ok;
 }
 
@@ -1418,8 +1508,9 @@ void CSingleMonitorFrame::RunPrintCommand(unsigned id) {
     switch (id) {
     case cmd::FilePrint: {
         QPrintDialog dialog(&printer, this);
-        // With rows selected the dialog offers the selection and starts on it.
+        // With rows selected the dialog offers the selection and starts on it; pages are not chosen.
         dialog.setOption(QAbstractPrintDialog::PrintSelection, selection);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
         if (selection)
             printer.setPrintRange(QPrinter::Selection);
         if (dialog.exec() == QDialog::Accepted)
@@ -1577,7 +1668,7 @@ void CSingleMonitorFrame::BuildActionPopup() {
         button->setStyleSheet(b.increment > 0 ? QStringLiteral("color: rgb(0,128,0)") : QStringLiteral("color: rgb(128,0,0)"));
         connect(button, &QPushButton::clicked, this, [this, inc = b.increment] {
             actionPopup_->hide();
-            MoveRowPrice(popupRow_, 0, inc);
+            MoveRowPrice(PopupRowNow(), 0, inc);
         });
         row->addWidget(button);
     }
@@ -1593,10 +1684,11 @@ void CSingleMonitorFrame::BuildActionPopup() {
         connect(button, &QPushButton::clicked, this, [this, mode = b.mode] {
             actionPopup_->hide();
             const auto& items = model_.Items();
-            if (!IsOrderList(model_.CurrentList) || popupRow_ < 0 || popupRow_ >= static_cast<int>(items.size()))
+            const int at = PopupRowNow();
+            if (at < 0)
                 return;
             QueryCommand(0);  // the commands' clock and rights as they are now
-            commands_->QuoteReplace(*static_cast<CTmOrderRow*>(items[static_cast<std::size_t>(popupRow_)]), mode);
+            commands_->QuoteReplace(*static_cast<CTmOrderRow*>(items[static_cast<std::size_t>(at)]), mode);
         });
         row->addWidget(button);
     }
@@ -1627,12 +1719,27 @@ bool CSingleMonitorFrame::MoveRowPrice(int row, int mode, double increment) {
     return true;
 }
 
+int CSingleMonitorFrame::PopupRowNow() const {
+    // The row menu's loop may have re-sorted or rebuilt the list since the popup was prepared.
+    const auto& items = model_.Items();
+    if (!IsOrderList(model_.CurrentList) || popupKey_.empty())
+        return -1;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (const auto* r = static_cast<const CTmOrderRow*>(items[i]);
+            r->Item != nullptr && CSingleMonitorModel::OrderKey(*r->Item) == popupKey_)
+            return static_cast<int>(i);
+    return -1;
+}
+
 bool CSingleMonitorFrame::PrepareActionPopup(int row) {
     popupRow_ = row;
+    popupKey_.clear();
     const auto& items = model_.Items();
     if (!IsOrderList(model_.CurrentList) || row < 0 || row >= static_cast<int>(items.size()))
         return false;
     const auto* r = static_cast<const CTmOrderRow*>(items[static_cast<std::size_t>(row)]);
+    if (r->Item != nullptr)
+        popupKey_ = CSingleMonitorModel::OrderKey(*r->Item);
     const std::time_t now = args_.shell != nullptr ? args_.shell->ServerNow() : clock_.WallTime();
     const ActionsAllowed a = EnableActions(r, static_cast<int>(SelectedItems().size()), model_.Options().Gates.Features4,
                                            !model_.PendingRows.empty(), now);
@@ -1643,10 +1750,50 @@ bool CSingleMonitorFrame::PrepareActionPopup(int row) {
     return a.cancel;
 }
 
+void CSingleMonitorFrame::AddOwnItems(QMenu& menu, bool withSettings) {
+    // The window's own commands, the exports among them (the basket lines only from order lists).
+    const std::pair<unsigned, const char*> own[] = {
+        {cmd::EditCopy, "Copy"},
+        {cmd::EditSelectAll, "Select All"},
+        {cmd::LinkSymbol, "Link Symbol"},
+        {cmd::ExportAll, "Export All..."},
+        {cmd::ExportSelected, "Export Selected..."},
+        {cmd::ExportAllOrders, "Export All Orders..."},
+        {cmd::ExportSelectedOrders, "Export Selected Orders..."},
+        {cmd::Settings, "Settings..."},
+        {cmd::FilePrint, "Print..."},
+        {cmd::FilePrintDirect, "Print Direct"},
+        {cmd::FilePrintPreview, "Print Preview..."},
+    };
+    for (const auto& [id, text] : own) {
+        if ((id == cmd::ExportAllOrders || id == cmd::ExportSelectedOrders) && !IsOrderList(model_.CurrentList))
+            continue;
+        if (id == cmd::Settings && !withSettings)
+            continue;
+        QAction* a = menu.addAction(QString::fromLatin1(text));
+        a->setData(id);
+        a->setEnabled(QueryCommand(id).enabled);
+        connect(a, &QAction::triggered, this, [this, id = id] { RunCommand(id); });
+    }
+}
+
 void CSingleMonitorFrame::ShowRowMenu(const QPoint& at) {
     const QModelIndex index = view_->indexAt(at);
     commands_->Env.ClickedRow = index.isValid() ? index.row() : -1;
     commands_->Env.ClickedColumn = index.isValid() ? index.column() : -1;
+    // The menu is the menu of the row at the selection mark: none without one that holds a record
+    // of an instrument class (the heading menu and the menu bar carry the window's commands).
+    ReadSelection();
+    const int mark = model_.SelectionMark;
+    char instrument = 0;
+    if (mark >= 0 && mark < static_cast<int>(model_.Items().size())) {
+        if (const CTmOrderRow* o = OrderRowAt(model_, mark); o != nullptr && o->Item != nullptr)
+            instrument = o->Item->Instrument;
+        else if (const CTmTradeRow* t = TradeRowAt(model_, mark); t != nullptr && t->Item != nullptr)
+            instrument = t->Item->Instrument;
+    }
+    if (instrument == 0)
+        return;
     const QPoint global = view_->viewport()->mapToGlobal(at);
     if (settings_.ActionPopup && index.isValid() && PrepareActionPopup(index.row())) {
         actionPopup_->adjustSize();
@@ -1656,15 +1803,7 @@ void CSingleMonitorFrame::ShowRowMenu(const QPoint& at) {
     }
     QMenu menu(this);
     AddCommandItems(menu);
-    menu.addAction(QStringLiteral("Copy"), this, [this] { CopyToClipboard(); });
-    menu.addAction(QStringLiteral("Settings..."), this, [this] { EditSettings(); });
-    for (const auto& [id, text] : {std::pair<unsigned, const char*>{cmd::FilePrint, "Print..."},
-                                   std::pair<unsigned, const char*>{cmd::FilePrintPreview, "Print Preview..."}}) {
-        QAction* a = menu.addAction(QString::fromLatin1(text));
-        a->setData(id);
-        a->setEnabled(QueryCommand(id).enabled);
-        connect(a, &QAction::triggered, this, [this, id = id] { RunCommand(id); });
-    }
+    AddOwnItems(menu, true);
     // The frame's commands, so that a window without its menu bar still reaches them.
     menu.addSeparator();
     AddFrameItems(menu);

@@ -28,6 +28,9 @@ class QPrinter;
 class QTabBar;
 class QTimer;
 
+namespace tvl::frames {
+class CHeaderMove;
+}
 namespace tvl {
 class Clock;
 }
@@ -116,8 +119,11 @@ public:
     CommandState QueryCommand(unsigned id);
     // The column filter; null without a cache host.
     CTmFilter* Filter() const { return filter_.get(); }
-    // The heading's menu at a point of the heading: the filter commands.
+    // The heading's menu at a point of the heading: the window's commands, its filter (with the
+    // column's own items), view and settings submenus, then the window items, close and exit.
     void ShowHeaderMenu(const QPoint& at);
+    // The heading menu's own part; the heading's right-button release opens it too.
+    void FillHeaderMenu(QMenu& menu);
     CMonitorOrderCommands& Commands() { return *commands_; }
     CMonitorDialogsUi& CommandDialogs() { return *dialogs_; }
     // Opens the order or trade legend, or brings the open one forward.
@@ -152,6 +158,8 @@ public:
     bool MoveRowPrice(int row, int mode, double increment);
     // The row context menu's action popup, prepared for a row; false when it has nothing to offer.
     bool PrepareActionPopup(int row);
+    // The list index of the popup's order now (-1 when it is no longer listed).
+    int PopupRowNow() const;
     QWidget* ActionPopup() const { return actionPopup_; }
     std::string HeaderTip(int column);
     // Opens the settings sheet; applied when accepted.
@@ -210,6 +218,14 @@ private:
     // The trade change dialog's contra list: the contra file of [TradeMaint], or its Contra key.
     ContraList ReadContraList() const;
     void AddCommandItems(QMenu& menu);
+    // The box after an export: written (3748) or the file could not be opened (3749).
+    void ReportExport(bool written);
+    // The window's own commands (copy, select all, link, the exports, printing; settings when asked).
+    void AddOwnItems(QMenu& menu, bool withSettings);
+    // The filter commands; with the column's, its edit and remove items first.
+    void AddFilterItems(QMenu& menu, bool columnItems);
+    // The menu bar's submenus, each filled as it opens.
+    void BuildMenuBar();
     void BuildFilter();
     // Start-up steps of the filter: the opener's account and symbol, the last file, the restored file.
     void StartFilter(int list);
@@ -241,6 +257,7 @@ private:
     QCheckBox* boxes_[4] = {};
     QWidget* actionPopup_ = nullptr;
     int popupRow_ = -1;
+    std::string popupKey_;  // the order the action popup acts on, found again when a button is clicked
     QTimer* refresh_ = nullptr;
     QTimer* sortTimer_ = nullptr;
     bool switching_ = false;
@@ -251,6 +268,8 @@ private:
     QPointer<QWidget> legends_[2];
     std::unique_ptr<CHeaderFilterOwner> filterOwner_;
     std::unique_ptr<CTmFilter> filter_;
+    tvl::frames::CHeaderMove* headerMove_ = nullptr;  // a child of the heading
+    bool headerAtPoint_ = false;  // the heading menu is being built for ShowHeaderMenu's point
 };
 
 // The window registry's creator of a monitor window (StartUp is the registry's call after it).

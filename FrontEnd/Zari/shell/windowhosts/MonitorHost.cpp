@@ -188,6 +188,11 @@ void CShellMonitorShell::OpenOrderHistory(std::uint32_t, int recordId, char inst
         m_Global.WriteLog("Order history of record " + std::to_string(recordId) + " not opened");
 }
 
+void CShellMonitorShell::RunMainCommand(unsigned id)
+{
+    m_Global.Windows().PostMainCommand(static_cast<int>(id));
+}
+
 void CShellMonitorShell::OpenOrderMaint(std::uint32_t, int recordId, const std::string& acct, char instrument)
 {
     if (!m_Global.Windows().Opener().OpenOrderMaint(recordId, acct, instrument))

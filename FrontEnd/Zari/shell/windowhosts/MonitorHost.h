@@ -44,6 +44,7 @@ public:
     void RequestQuotes(std::uint32_t window, const std::vector<std::string>& symbols) override;
     void OpenOrderHistory(std::uint32_t window, int recordId, char instrument) override;
     void OpenOrderMaint(std::uint32_t window, int recordId, const std::string& acct, char instrument) override;
+    void RunMainCommand(unsigned id) override;
     void OpenTradeMaint(std::uint32_t window, int recordId, const std::string& acct, char instrument) override;
     void ApplyPriceType(COrderMsg& order, const std::string& priceText, const std::string& typeText,
                         double offset) override;

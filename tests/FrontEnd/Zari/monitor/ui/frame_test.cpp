@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -400,9 +401,21 @@ TEST_F(MonitorFrameTest, CancelCellPopupAndHeaderTip) {
     ASSERT_EQ(shell.replaces.size(), 1u);
     EXPECT_DOUBLE_EQ(shell.replaces[0], 15.52);
 
+    // The popup acts on its order even when an update has moved the rows under it meanwhile.
+    frame->Model().Options().Gates.Features4 = 0x40000000;
+    const int before = rowOf(5);
+    ASSERT_TRUE(frame->PrepareActionPopup(before));
+    PushOrder(Order(7, "MSFT", 'B', 100, 100));
+    ASSERT_NE(rowOf(5), before) << "the new order comes in above";
+    auto* up = qobject_cast<QPushButton*>(FindCtrl(frame->ActionPopup(), 1009));
+    ASSERT_TRUE(up != nullptr && up->isEnabled());
+    up->click();
+    ASSERT_EQ(shell.replaces.size(), 2u);
+    EXPECT_DOUBLE_EQ(shell.replaces[1], 15.51);
+
     frame->View()->selectAll();
     const int qtyColumn = frame->Model().ColumnPosition(6);
-    EXPECT_NE(frame->HeaderTip(qtyColumn).find("500"), std::string::npos);
+    EXPECT_NE(frame->HeaderTip(qtyColumn).find("600"), std::string::npos);
     EXPECT_NE(frame->SelectedDragText().find("1=AAPL~2=AAPL~"), std::string::npos);
 }
 
@@ -454,24 +467,73 @@ TEST_F(MonitorFrameTest, FilterOnACellAndClearItFromTheHeadingMenu) {
     EXPECT_NE(header->GetItemText(symbol).toStdString(), heading);
     tvltest::SaveScreenshot(frame.get(), "monitor_filtered");
 
-    // The heading menu, opened on the symbol heading, clears the filter; the filter taken from the
-    // cell is a change, offered for saving first (answered No).
+    // The heading menu, opened on the symbol heading, holds the window's commands, its filter with
+    // the column's items, its view and settings and the window items; its Filter submenu clears the
+    // filter, and the filter taken from the cell is a change, offered for saving first (answered No).
     MessageBoxAnswerer answers(IDNO);
     const QPoint at(header->sectionViewportPosition(symbol) + header->sectionSize(symbol) / 2, header->height() / 2);
-    QTimer::singleShot(0, [] {
+    std::vector<std::string> titles;
+    std::string editText;
+    bool editEnabled = false;
+    QTimer::singleShot(0, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
-        for (QAction* a : menu->actions())
-            if (a->data().toUInt() == cmd::FilterClear) {
-                EXPECT_TRUE(a->isEnabled());
-                a->trigger();
+        bool closeWindow = false;
+        for (QAction* top : menu->actions()) {
+            closeWindow = closeWindow || top->property("cmdId").toUInt() == 32893;
+            if (top->menu() == nullptr)
+                continue;
+            titles.push_back(top->text().toStdString());
+            for (QAction* a : top->menu()->actions()) {
+                if (a->data().toUInt() == cmd::FilterEditColumn)
+                    editText = a->text().toStdString(), editEnabled = a->isEnabled();
+                if (a->data().toUInt() == cmd::FilterClear) {
+                    EXPECT_TRUE(a->isEnabled());
+                    a->trigger();
+                }
             }
+        }
+        EXPECT_TRUE(closeWindow);
         menu->close();
     });
     frame->ShowHeaderMenu(at);
+    EXPECT_EQ(titles, (std::vector<std::string>{texts.ResString(2613), texts.ResString(3804), texts.ResString(3734),
+                                                texts.ResString(2614), texts.ResString(2615)}));
+    EXPECT_EQ(editText, texts.ResString(3997));
+    EXPECT_TRUE(editEnabled) << "the symbol column's own filter item";
     EXPECT_EQ(Rows(), 3);
     EXPECT_FALSE(header->GetFiltered(symbol));
     EXPECT_EQ(answers.Count(), 1u) << "the changed filter was cleared without a question";
+}
+
+// The heading stands in for the title bar: a right-button drag moves the window and opens nothing;
+// a right click opens the heading menu for the column pressed.
+TEST_F(MonitorFrameTest, TheHeadingMovesTheWindowAndARightClickOpensItsMenu) {
+    PushOrder(Order(1, "IBM", 'B', 100, 100));
+    QHeaderView* header = frame->View()->horizontalHeader();
+    const int symbol = frame->Model().ColumnPosition(8);
+    const QPoint at(header->sectionViewportPosition(symbol) + header->sectionSize(symbol) / 2, header->height() / 2);
+    QWidget* port = header->viewport();
+    const QPoint before = frame->pos();
+    QTest::mousePress(port, Qt::RightButton, {}, at);
+    QMouseEvent move(QEvent::MouseMove, QPointF(at + QPoint(40, 30)), port->mapToGlobal(QPointF(at + QPoint(40, 30))),
+                     Qt::NoButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(port, &move);
+    QTest::mouseRelease(port, Qt::RightButton, {}, at + QPoint(40, 30));
+    EXPECT_EQ(frame->pos(), before + QPoint(40, 30));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a drag opens no menu";
+
+    QTest::mousePress(port, Qt::RightButton, {}, at);
+    QTest::mouseRelease(port, Qt::RightButton, {}, at);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    bool editEnabled = false;
+    for (QAction* top : menu->actions())
+        if (top->menu() != nullptr && top->text().toStdString() == texts.ResString(3804))
+            for (QAction* a : top->menu()->actions())
+                editEnabled = editEnabled || (a->data().toUInt() == cmd::FilterEditColumn && a->isEnabled());
+    EXPECT_TRUE(editEnabled) << "the pressed column's filter item";
+    menu->close();
 }
 
 TEST_F(MonitorFrameTest, InstrumentBarHidesClassesAndIsSavedWithTheBars) {
@@ -528,8 +590,15 @@ TEST_F(MonitorFrameTest, SavingTheWindowWritesTheAllocationChoicesToTheGlobalFil
 TEST_F(MonitorFrameTest, TheMenuBarReachesTheLegendsAndTheBars) {
     QMenuBar* bar = frame->menuBar();
     ASSERT_TRUE(bar->isVisible()) << "shown without ControlBars";
-    ASSERT_EQ(bar->actions().size(), 1);
-    QMenu* menu = bar->actions()[0]->menu();
+    std::vector<std::string> titles;
+    QMenu* menu = nullptr;
+    for (QAction* a : bar->actions()) {
+        titles.push_back(a->text().toStdString());
+        if (a->text().toStdString() == texts.ResString(3734))
+            menu = a->menu();
+    }
+    EXPECT_EQ(titles, (std::vector<std::string>{texts.ResString(2613), texts.ResString(3804), texts.ResString(3734),
+                                                texts.ResString(2614)}));
     ASSERT_NE(menu, nullptr);
     auto item = [&](unsigned id) -> QAction* {
         emit menu->aboutToShow();
@@ -758,16 +827,19 @@ TEST_F(MonitorFrameTest, PrintsEveryRowOnAsManyPagesAsNeeded) {
         return pages;
     };
     EXPECT_EQ(previewPages(), 1);
-    // The print dialog starts on the selection.
+    // The print dialog starts on the selection and offers no page range (pages are not chosen).
     int range = -1;
+    bool pageRange = true;
     QTimer::singleShot(200, [&] {
         if (auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
             range = d->printer()->printRange();
+            pageRange = d->testOption(QAbstractPrintDialog::PrintPageRange);
             d->reject();
         }
     });
     EXPECT_TRUE(frame->RunCommand(cmd::FilePrint));
     EXPECT_EQ(range, QPrinter::Selection);
+    EXPECT_FALSE(pageRange);
     frame->View()->clearSelection();
     EXPECT_GT(previewPages(), 1);
 }
@@ -807,6 +879,7 @@ TEST_F(MonitorFrameTest, ExportAllAsksForTheFileAndAddsTheDefaultExtension) {
         QTest::mouseClick(save, Qt::LeftButton);
     };
     QTimer::singleShot(0, poll);
+    MessageBoxAnswerer done(IDOK);
     EXPECT_TRUE(frame->RunCommand(cmd::ExportAll));
     ASSERT_TRUE(dialogSeen);
     EXPECT_EQ(filters, (QStringList{"Text files (*.txt)", "All files (*.*)"}));

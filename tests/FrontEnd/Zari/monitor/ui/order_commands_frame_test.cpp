@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QKeyEvent>
@@ -36,6 +37,7 @@
 #include "platform/core/Profile.h"
 #include "platform/core/Utf16.h"
 #include "platform/ui/CtrlId.h"
+#include "platform/ui/MessageBoxAnswerer.h"
 #include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/monitor/CommandFixture.h"
 #include "tests/support/Screenshot.h"
@@ -208,6 +210,80 @@ TEST_F(OrderCommandsFrame, RowMenuOpensTheChangeDialogAndTheReplaceReachesTheShe
     EXPECT_EQ(shell.orders[0].lvsQty, 90);
     EXPECT_TRUE(shell.orders[0].qtyIncrease);
     EXPECT_EQ(shell.subscriptions, (std::vector<std::string>{"+IBM", "-IBM"}));
+}
+
+// The row menu is that of a row: it names the maintenance item by what the list holds, offers the
+// allocation only in the all-orders list and reaches the exports; Ctrl+C in the list copies the
+// selected rows as the copy command does.
+TEST_F(OrderCommandsFrame, RowMenuNamesTheMaintenanceByTheListAndCtrlCCopiesTheRows) {
+    Push(1, "IBM", 'B', 100, 40);
+    Push(2, "MSFT", 'S', 200, 200);
+    struct Seen {
+        std::string maint;
+        bool allocate = false;
+        std::vector<unsigned> exports;  // the enabled export items
+    };
+    auto menuOf = [&](int row) {
+        Seen seen;
+        SelectRow(row);
+        OnNextModal([&](QWidget* menu) {
+            auto* m = qobject_cast<QMenu*>(menu);
+            ASSERT_NE(m, nullptr);
+            for (QAction* a : m->actions()) {
+                if (a->data().toUInt() == cmd::Maintenance)
+                    seen.maint = a->text().toStdString();
+                seen.allocate = seen.allocate || a->data().toUInt() == cmd::Allocate;
+                const unsigned id = a->data().toUInt();
+                if (a->isEnabled() && (id == cmd::ExportAll || id == cmd::ExportSelected ||
+                                       id == cmd::ExportAllOrders || id == cmd::ExportSelectedOrders))
+                    seen.exports.push_back(id);
+            }
+            m->close();
+        });
+        RightClickRow(row);
+        return seen;
+    };
+    // Outside every row, with nothing selected, no menu comes up.
+    frame->View()->clearSelection();
+    frame->View()->setCurrentIndex(QModelIndex());
+    auto menuShown = std::make_shared<bool>(false), armed = std::make_shared<bool>(true);
+    OnNextModal([menuShown, armed](QWidget* w) {
+        if (!*armed)
+            return;
+        *menuShown = true;
+        w->close();
+    }, 5);
+    emit frame->View()->customContextMenuRequested(QPoint(5, frame->View()->viewport()->height() - 3));
+    *armed = false;
+    EXPECT_FALSE(*menuShown);
+
+    Seen orders = menuOf(RowOf(1));
+    EXPECT_EQ(orders.maint, "Order...");
+    EXPECT_TRUE(orders.allocate);
+    EXPECT_EQ(orders.exports, (std::vector<unsigned>{cmd::ExportAll, cmd::ExportSelected, cmd::ExportAllOrders,
+                                                     cmd::ExportSelectedOrders}));
+
+    frame->View()->selectAll();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(frame->View(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), frame->CopySelection());
+    EXPECT_NE(QApplication::clipboard()->text().indexOf("MSFT"), -1) << "every selected row, not one cell";
+
+    frame->SwitchList(kTrades, false);
+    CTradeUpdateMsg m;
+    m.MsgType = 20;
+    m.RecordId = 31, m.Acct = "ACC1", m.Sym = "IBM", m.Side = 'B', m.Qty = 100, m.ExecPrice = 10;
+    m.TradeTime = "20260105093000";
+    cacheTrades.push_back(std::make_unique<CTradeUpdateItem>());
+    static_cast<tvl::msg::trades::TradeUpdateData&>(*cacheTrades.back()) = m;
+    cacheTrades.back()->Instrument = 'E';
+    frame->OnSubscribedData(&m, cacheTrades.back().get());
+    frame->RefreshNow();
+    ASSERT_EQ(frame->View()->model()->rowCount(), 1);
+    Seen trades = menuOf(0);
+    EXPECT_EQ(trades.maint, "Trade...");
+    EXPECT_FALSE(trades.allocate);
+    EXPECT_EQ(trades.exports, (std::vector<unsigned>{cmd::ExportAll, cmd::ExportSelected}));
 }
 
 // The application closing the window ends an open change dialog first, as Cancel: nothing is sent
@@ -782,16 +858,26 @@ TEST_F(OrderCommandsFrame, ChangeSelectedMovesOnQuotesAndGivesUpAfterTenSeconds)
     EXPECT_TRUE(frame->QueryCommand(cmd::ChangeSelected).enabled);
 }
 
-TEST_F(OrderCommandsFrame, ExportAllWritesTheKeptFileWithoutAsking) {
+TEST_F(OrderCommandsFrame, ExportAllWritesTheKeptFileWithoutAskingAndSaysHowItWent) {
     Push(1, "IBM", 'B', 100, 100);
     Push(2, "MSFT", 'S', 200, 200);
     const std::string path = (dir.path() / "orders.csv").string();
     frame->Settings().SameExpFile = true;
     frame->Settings().ExportFile = path;
+    MessageBoxAnswerer answers(IDOK);
     EXPECT_TRUE(frame->RunCommand(cmd::ExportAll));
     EXPECT_TRUE(std::filesystem::exists(path));
     EXPECT_GT(std::filesystem::file_size(path), 20u);
     EXPECT_EQ(frame->Model().Selected.size(), 2u);  // every row was selected for it
+    // The trader is told the export is done, or that its file could not be written.
+    ASSERT_EQ(answers.Count(), 1u);
+    EXPECT_EQ(answers.Boxes()[0].text, texts.ResString(3748));
+    EXPECT_NE(answers.Boxes()[0].style & MB_ICONINFORMATION, 0u);
+    frame->Settings().ExportFile = (dir.path() / "no" / "such" / "orders.csv").string();
+    EXPECT_TRUE(frame->RunCommand(cmd::ExportSelected));
+    ASSERT_EQ(answers.Count(), 2u);
+    EXPECT_EQ(answers.Boxes()[1].text, texts.ResString(3749));
+    EXPECT_NE(answers.Boxes()[1].style & MB_ICONWARNING, 0u);
 }
 
 TEST_F(OrderCommandsFrame, ChangeSelectedDialogRefusesOwnPriceWithoutAmount) {

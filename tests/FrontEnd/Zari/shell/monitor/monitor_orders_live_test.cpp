@@ -93,6 +93,31 @@ void ClickMenuItem(QWidget* popup, unsigned command)
     FAIL() << "command " << command << " is not in the row menu";
 }
 
+// Runs the command from a submenu of the heading menu (its Filter or Settings submenu).
+void ClickHeadingItem(QWidget* popup, unsigned command)
+{
+    auto* menu = qobject_cast<QMenu*>(popup);
+    ASSERT_NE(menu, nullptr);
+    for (QAction* top : menu->actions())
+        if (QMenu* sub = top->menu())
+            for (QAction* a : sub->actions())
+                if (a->data().toUInt() == command) {
+                    ASSERT_TRUE(a->isEnabled()) << "command " << command << " is disabled in the heading menu";
+                    menu->hide();
+                    a->trigger();
+                    return;
+                }
+    menu->hide();
+    FAIL() << "command " << command << " is not in the heading menu";
+}
+
+// A right click on the heading, released where it was pressed, opens the heading menu.
+void RightClickHeading(QHeaderView* header, const QPoint& at)
+{
+    QTest::mousePress(header->viewport(), Qt::RightButton, {}, at);
+    QTest::mouseRelease(header->viewport(), Qt::RightButton, {}, at);
+}
+
 struct MonitorOrders : tvltest::LiveZariTest {
     CLevelOneFrame* l1 = nullptr;
     CSingleMonitorFrame* monitor = nullptr;
@@ -370,11 +395,10 @@ TEST_F(MonitorOrders, AFilterOnASymbolCellListsThatSymbolUntilTheHeadingClearsIt
     QHeaderView* header = monitor->View()->horizontalHeader();
     const int section = monitor->Model().ColumnPosition(8);
     const QPoint at(header->sectionViewportPosition(section) + 5, header->height() / 2);
-    WhenUp(ActivePopup, [](QWidget* menu) { ClickMenuItem(menu, tvl::monitor::cmd::FilterClear); });
+    WhenUp(ActivePopup, [](QWidget* menu) { ClickHeadingItem(menu, tvl::monitor::cmd::FilterClear); });
     answers.Clear();
     answers.Queue(IDNO);
-    QContextMenuEvent e(QContextMenuEvent::Mouse, at, header->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(header->viewport(), &e);
+    RightClickHeading(header, at);
     EXPECT_TRUE(PumpLive([&] { monitor->RefreshNow(); return RowOf(ibm) >= 0 && RowOf(msft) >= 0; }, 3000))
         << "the cleared filter still hides an order";
     EXPECT_EQ(answers.LastText(), "Save the changes to the filter?");
@@ -395,7 +419,7 @@ TEST_F(MonitorOrders, AFilterOnASymbolCellListsThatSymbolUntilTheHeadingClearsIt
 }
 
 // A column the trader dragged to another place, and the sort with its arrow, stay as they were
-// when the settings sheet, opened from the row menu, is closed with OK.
+// when the settings sheet, opened from the heading menu, is closed with OK.
 TEST_F(MonitorOrders, AMovedColumnStaysWhereItWasLeftWhenTheSettingsSheetIsClosed)
 {
     ASSERT_TRUE(ClickMenuCommand(frame, 32779));
@@ -417,20 +441,10 @@ TEST_F(MonitorOrders, AMovedColumnStaysWhereItWasLeftWhenTheSettingsSheetIsClose
             ASSERT_NE(buttons, nullptr);
             QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
         });
-        auto* m = qobject_cast<QMenu*>(menu);
-        for (QAction* a : m->actions())
-            if (a->text() == "Settings...") {
-                m->setActiveAction(a);
-                QTest::keyClick(m, Qt::Key_Return);
-                return;
-            }
-        m->hide();
-        ADD_FAILURE() << "no Settings... in the row menu";
+        ClickHeadingItem(menu, tvl::monitor::cmd::Settings);
     });
-    QWidget* viewport = monitor->View()->viewport();
-    const QPoint at(viewport->width() / 2, viewport->height() / 2);
-    QContextMenuEvent e(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
-    QApplication::sendEvent(viewport, &e);
+    QHeaderView* heading = monitor->View()->horizontalHeader();
+    RightClickHeading(heading, QPoint(heading->sectionViewportPosition(heading->logicalIndex(1)) + 5, heading->height() / 2));
     ASSERT_TRUE(PumpLive([&] { return sheetSeen && ActiveModal() == nullptr; }, 5000)) << "the settings sheet did not open and close";
     monitor->RefreshNow();
     const int now = monitor->Model().ColumnPosition(8);
@@ -524,20 +538,10 @@ TEST_F(MonitorOrders, TheGeneralPageWantsTheSoundFilesAndRestoresItsDefaults)
             if (sheet->isVisible())
                 static_cast<QDialog*>(sheet)->reject();
         });
-        auto* m = qobject_cast<QMenu*>(menu);
-        for (QAction* a : m->actions())
-            if (a->text() == "Settings...") {
-                m->setActiveAction(a);
-                QTest::keyClick(m, Qt::Key_Return);
-                return;
-            }
-        m->hide();
-        ADD_FAILURE() << "no Settings... in the row menu";
+        ClickHeadingItem(menu, tvl::monitor::cmd::Settings);
     });
-    QWidget* viewport = monitor->View()->viewport();
-    const QPoint at(viewport->width() / 2, viewport->height() / 2);
-    QContextMenuEvent e(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
-    QApplication::sendEvent(viewport, &e);
+    QHeaderView* heading = monitor->View()->horizontalHeader();
+    RightClickHeading(heading, QPoint(heading->sectionViewportPosition(heading->logicalIndex(1)) + 5, heading->height() / 2));
     ASSERT_TRUE(PumpLive([&] { return sheetSeen && ActiveModal() == nullptr; }, 5000)) << "the settings sheet did not open and close";
     EXPECT_EQ(title, monitor->windowTitle().toStdString() + " Settings");
     EXPECT_TRUE(buttonsFollowed) << "the sound file buttons do not follow the trade sound box";
@@ -601,20 +605,10 @@ TEST_F(MonitorOrders, AFillPopsUpTheReportOnceTheMonitorsTradePopupIsChosen)
             EXPECT_TRUE(box->isChecked());
             QTest::mouseClick(sheet->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
         });
-        auto* m = qobject_cast<QMenu*>(menu);
-        for (QAction* a : m->actions())
-            if (a->text() == "Settings...") {
-                m->setActiveAction(a);
-                QTest::keyClick(m, Qt::Key_Return);
-                return;
-            }
-        m->hide();
-        ADD_FAILURE() << "no Settings... in the row menu";
+        ClickHeadingItem(menu, tvl::monitor::cmd::Settings);
     });
-    QWidget* viewport = monitor->View()->viewport();
-    const QPoint at(viewport->width() / 2, viewport->height() / 2);
-    QContextMenuEvent e(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
-    QApplication::sendEvent(viewport, &e);
+    QHeaderView* heading = monitor->View()->horizontalHeader();
+    RightClickHeading(heading, QPoint(heading->sectionViewportPosition(heading->logicalIndex(1)) + 5, heading->height() / 2));
     ASSERT_TRUE(PumpLive([&] { return sheetSeen && ActiveModal() == nullptr; }, 5000)) << "the settings sheet did not open and close";
 
     ASSERT_GT(SendBuy(200, l1->Row().Quote->AskPrice + 1.0, false), 0) << answers.LastText();
@@ -1267,7 +1261,8 @@ TEST_F(MonitorOrders, ThePriorDateDialogOpensAtTheDateTheListShows)
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tvl::monitor::kPriorTrades).center());
     QDate chosen, offered;
     bool otherOffered = false;
-    // Opens the dialog from the list's menu and hands it to fn.
+    // Opens the dialog from the heading menu's commands (the list has no row to right-click) and
+    // hands it to fn.
     const auto withDialog = [&](std::function<void(QWidget*)> fn) {
         bool seen = false;
         WhenUp(ActivePopup, [&](QWidget* menu) {
@@ -1277,12 +1272,10 @@ TEST_F(MonitorOrders, ThePriorDateDialogOpensAtTheDateTheListShows)
                 if (dlg->isVisible())
                     static_cast<QDialog*>(dlg)->reject();
             });
-            ClickMenuItem(menu, tvl::monitor::cmd::PriorDate);
+            ClickHeadingItem(menu, tvl::monitor::cmd::PriorDate);
         });
-        QWidget* viewport = monitor->View()->viewport();
-        const QPoint at(viewport->width() / 2, viewport->height() / 2);
-        QContextMenuEvent e(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
-        QApplication::sendEvent(viewport, &e);
+        QHeaderView* heading = monitor->View()->horizontalHeader();
+        RightClickHeading(heading, QPoint(heading->sectionViewportPosition(heading->logicalIndex(1)) + 5, heading->height() / 2));
         ASSERT_TRUE(PumpLive([&] { return seen && ActiveModal() == nullptr; }, 5000)) << "the prior date dialog did not open and close";
     };
     ASSERT_NO_FATAL_FAILURE(withDialog([&](QWidget* dlg) {
