@@ -35,6 +35,7 @@ constexpr std::uint32_t kLight = 0xE6E6E6;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kGreen = 0x008000;   // RGB 0, 128, 0
 constexpr std::uint32_t kRed = 0x000080;     // RGB 128, 0, 0
+constexpr std::uint32_t kNotOpenBack = 0x00C0C0, kNotOpenText = 0;  // RGB 192, 192, 0 on black
 constexpr int kPadY = 1, kPadX = 3;          // a label's padding inside its sheet's ground
 constexpr int kArrowLeast = 14;              // the tick arrow's place at its narrowest
 
@@ -246,16 +247,27 @@ void CBboDlgBar::Reset() {
 
 void CBboDlgBar::SetQuote(const std::string& bid, const std::string& bidSize, const std::string& last,
                           const std::string& ask, const std::string& askSize, char bidTick, char lastTick, char askTick,
-                          const std::array<bool, 5>& hilite) {
+                          const std::array<bool, 5>& hilite, bool opened) {
     auto colored = [&](int id, const std::string& text, bool on, char tick) {
         const auto [back, fore] = on ? TickColors(tick) : std::pair{kNeutral, kLight};
         figures_->Set(id, text, back, fore);
     };
     colored(kBidPrice, bid, hilite[3], bidTick);
-    colored(kLastPrice, last, hilite[2], lastTick);
+    if (hilite[2] && !opened)
+        figures_->Set(kLastPrice, last, kNotOpenBack, kNotOpenText);
+    else
+        colored(kLastPrice, last, hilite[2], lastTick);
     colored(kAskPrice, ask, hilite[1], askTick);
     figures_->SetText(kBidSize, bidSize);
     figures_->SetText(kAskSize, askSize);
+}
+
+void CBboDlgBar::ResetHighlights(const std::array<bool, 5>& hilite) {
+    // The flags' order: ask size, ask price, last price, bid price, bid size.
+    constexpr int kByFlag[5] = {kAskSize, kAskPrice, kLastPrice, kBidPrice, kBidSize};
+    for (std::size_t i = 0; i < 5; ++i)
+        if (!hilite[i])
+            figures_->SetColours(kByFlag[i], kNeutral, kLight);
 }
 
 void CBboDlgBar::SetBidSizeChange(int change, bool hilite) {

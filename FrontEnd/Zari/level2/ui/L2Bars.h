@@ -84,9 +84,12 @@ public:
     explicit CBboDlgBar(QWidget* parent = nullptr);
     void Reset();
     // hilite: the five "BboHilite" flags (ask size, ask price, last price, bid price, bid size).
+    // opened: the symbol has an opening price; a highlighted last price before it shows in yellow.
     void SetQuote(const std::string& bid, const std::string& bidSize, const std::string& last, const std::string& ask,
                   const std::string& askSize, char bidTick, char lastTick, char askTick,
-                  const std::array<bool, 5>& hilite);
+                  const std::array<bool, 5>& hilite, bool opened = true);
+    // The figures whose flag went off take the default colours at once, not at the next quote.
+    void ResetHighlights(const std::array<bool, 5>& hilite);
     void SetBidSizeChange(int change, bool hilite);
     void SetAskSizeChange(int change, bool hilite);
     int BidSizeChange() const { return bidChange_; }

@@ -399,6 +399,7 @@ void CLevelTwoFrame::OnSettingsChanged(int mask, int) {
     }
     // The hotkeys may have been switched on, off or edited: the buttons take the table in force.
     BuildHkButtons();
+    bbo_->ResetHighlights(view_->Settings().BboHilite);
     bookChanged_ = true;
 }
 
@@ -692,7 +693,7 @@ void CLevelTwoFrame::RefreshLevelOne() {
     auto size = [](int v) { return v >= 0 ? std::to_string(v) : std::string(); };
     const auto& hilite = view_->Settings().BboHilite;
     bbo_->SetQuote(price(q.BidPrice), size(q.BidSize), price(q.LastPrice), price(q.AskPrice), size(q.AskSize),
-                   q.BidTick, q.LastTick, q.AskTick, hilite);
+                   q.BidTick, q.LastTick, q.AskTick, hilite, q.OpenPrice > 0);
     if (q.BidSize >= 0) {
         bbo_->SetBidSizeChange(q.BidSize - lastBidSize_, hilite[4]);
         lastBidSize_ = q.BidSize;

@@ -449,3 +449,47 @@ TEST_F(ExtraBarsTest, SpecificEcnListEditsNamesOrDestinationsAndRefusesRepeats) 
     d.reject();  // Cancel keeps the caller's items
     EXPECT_EQ(d.m_items, (std::vector<std::string>{"NYSE"}));
 }
+
+// The best-bid-offer figures by their flags: a highlighted last price is yellow until the symbol
+// opens, then follows its tick; a flag turned off in the sheet greys its figure at once.
+TEST_F(ExtraBarsTest, BestBidOfferColoursFollowTheOpeningAndTheSheetsFlags) {
+    auto f = Open();
+    f->View()->Settings().BboHilite = {true, true, true, true, true};
+    CQuoteMsg l1;
+    l1.Sym = "IBM";
+    l1.QuoteType = '1';
+    l1.BidPrice = 10.05;
+    l1.BidSize = 300;
+    l1.AskPrice = 10.07;
+    l1.AskSize = 200;
+    l1.LastPrice = 10.06;
+    l1.BidTick = '+';
+    l1.LastTick = '+';
+    l1.AskTick = '-';
+    l1.OpenPrice = 0;
+    l1.SetSourceNo(127);
+    f->OnSubscribedData(&l1, nullptr);
+    f->OnFastTick();
+    CBboDlgBar* bbo = f->BboBar();
+    EXPECT_EQ(bbo->Back(CBboDlgBar::kLastPrice), 0x00C0C0u);
+    EXPECT_EQ(bbo->Fore(CBboDlgBar::kLastPrice), 0u);
+    EXPECT_EQ(bbo->Back(CBboDlgBar::kBidPrice), 0x008000u);
+    EXPECT_EQ(bbo->Back(CBboDlgBar::kAskPrice), 0x000080u);
+    l1.OpenPrice = 10.0;
+    f->OnSubscribedData(&l1, nullptr);
+    f->OnFastTick();
+    EXPECT_EQ(bbo->Back(CBboDlgBar::kLastPrice), 0x008000u);
+
+    const std::uint32_t neutral = bbo->Back(CBboDlgBar::kBidSize);  // no size change: the defaults
+    f->sheetRunner = [&](CL2SettingsSheet& sheet) {
+        sheet.show();
+        for (int id : {1997, 1998})  // last price, ask price
+            ClickCheck(FindCtrlAs<QCheckBox>(sheet.General(), id));
+        sheet.accept();
+        return sheet.result();
+    };
+    f->OnCommand(32860);
+    EXPECT_EQ(bbo->Back(CBboDlgBar::kLastPrice), neutral);
+    EXPECT_EQ(bbo->Back(CBboDlgBar::kAskPrice), neutral);
+    EXPECT_EQ(bbo->Back(CBboDlgBar::kBidPrice), 0x008000u) << "its flag stays on";
+}
