@@ -445,6 +445,29 @@ TEST_F(LevelTwoWindowLive, TheStationsFourthFlagWordReachesTheBook)
     global.m_StationCfg.Features[3] = kept;
 }
 
+// The currency box of the entry bar's second row follows the station's currency permission when a
+// new station configuration takes it away: disabled, with no currency chosen.
+TEST_F(LevelTwoWindowLive, ANewStationConfigurationTakesTheCurrencyBoxAway)
+{
+    const std::uint32_t kept = global.m_StationCfg.Features[1];
+    global.m_StationCfg.Features[1] = kept | 0x8000u;
+    CLevelTwoFrame* l2 = OpenLevelTwo("MSFT");
+    ASSERT_NE(l2, nullptr) << "the Level 2 window did not open with a book";
+    l2->EntryBar()->SetExtendedRow(true);
+    auto* currency = qobject_cast<QComboBox*>(FindCtrl(l2->EntryBar(), static_cast<int>(tvl::level2::L2Ctl::Currency)));
+    ASSERT_NE(currency, nullptr);
+    EXPECT_TRUE(currency->isEnabled());
+    if (currency->count() == 0)
+        currency->addItem(QStringLiteral("USD"));
+    currency->setCurrentIndex(0);
+    global.m_StationCfg.Features[1] = kept & ~0x8000u;
+    CStationConfigMsg config;
+    l2->OnSubscribedData(&config, nullptr);
+    EXPECT_FALSE(currency->isEnabled());
+    EXPECT_EQ(currency->currentIndex(), -1);
+    global.m_StationCfg.Features[1] = kept;
+}
+
 // A saved layout writes the window's own numbered section; loading it closes the window and opens
 // it again from that section with the symbol and the bars it had.
 TEST_F(LevelTwoWindowLive, SavedLayoutReopensTheWindowWithItsSettings)
