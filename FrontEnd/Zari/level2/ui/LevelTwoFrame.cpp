@@ -518,9 +518,10 @@ void CLevelTwoFrame::OnQuoteReply(CQuoteRplyMsg& r) {
 }
 
 void CLevelTwoFrame::AddParticipantQuote(const CQuoteMsg& q) {
+    // Without a participant id the quote names its exchange by letter: the book lists it by name.
     std::string maker = q.Exch;
     if (maker.empty() && q.Market != 0)
-        maker.assign(1, q.Market);
+        maker = host_ != nullptr ? host_->ExchangeName(q.Market) : std::string(1, q.Market);
     if (maker.empty() || view_->Settings().FilterDrops(maker))
         return;
     CL2BookSides& book = view_->Book();

@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/cache/SmallRecords.h"
+#include "FrontEnd/Zari/core/TextServices.h"
 #include "FrontEnd/Zari/orderform/L1OrderForm.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "FrontEnd/Zari/level2/model/L2DialogRules.h"
@@ -157,6 +158,10 @@ public:
     {
         const CQuoteInfo* q = QuoteOf(symbol);
         return q != nullptr ? q->Description : std::string();
+    }
+    std::string ExchangeName(char letter) const override
+    {
+        return CGlobalTexts::ExchangeCodeToString(letter, 'E');
     }
     void Warn(const std::string& text, const std::string& caption) override
     {

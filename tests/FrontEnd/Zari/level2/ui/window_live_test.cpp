@@ -14,6 +14,7 @@
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
+#include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/orders/OrderUpdateItem.h"
 #include "msg/station/StationConfigMsg.h"
 #include "gui/format/NumberFormat.h"
@@ -466,6 +467,27 @@ TEST_F(LevelTwoWindowLive, ANewStationConfigurationTakesTheCurrencyBoxAway)
     EXPECT_FALSE(currency->isEnabled());
     EXPECT_EQ(currency->currentIndex(), -1);
     global.m_StationCfg.Features[1] = kept;
+}
+
+// A participant quote that names its exchange only by letter files under the exchange's name.
+TEST_F(LevelTwoWindowLive, AParticipantQuoteByExchangeLetterShowsTheExchangesName)
+{
+    CLevelTwoFrame* l2 = OpenLevelTwo("MSFT");
+    ASSERT_NE(l2, nullptr) << "the Level 2 window did not open with a book";
+    CQuoteMsg q;
+    q.Sym = "MSFT";
+    q.QuoteType = '2';
+    q.Market = 'X';
+    q.BidPrice = 1.00;
+    q.BidSize = 100;
+    q.AskPrice = 500.00;
+    q.AskSize = 100;
+    q.PriceFlags = CQuoteMsg::kBid | CQuoteMsg::kAsk;
+    q.UpdateTime = "093001";
+    q.SetSourceNo(127);
+    l2->OnSubscribedData(&q, nullptr);
+    EXPECT_NE(l2->View()->Book().FindKey(Side::Bid, "NQPX"), nullptr);
+    EXPECT_EQ(l2->View()->Book().FindKey(Side::Bid, "X"), nullptr);
 }
 
 // A saved layout writes the window's own numbered section; loading it closes the window and opens
