@@ -870,6 +870,9 @@ TEST_F(OrderEntryTest, ClicksOnTheQuoteBarFillTheTicket) {
     EXPECT_EQ(Text(*f, L2Ctl::Price), "10.07");
     EXPECT_TRUE(f->EntryBar()->IsHighlighted(kShortBtn));  // the selling side of a flat position
     QTest::mouseClick(figures, Qt::LeftButton, {}, figures->CellRect(CBboDlgBar::kBidSize).center());
+    EXPECT_EQ(Text(*f, L2Ctl::Price), "10.07") << "a size fills nothing";
+    EXPECT_TRUE(f->EntryBar()->IsHighlighted(kShortBtn));
+    QTest::mouseClick(figures, Qt::LeftButton, {}, figures->CellRect(CBboDlgBar::kBidPrice).center());
     EXPECT_EQ(Text(*f, L2Ctl::Price), "10.05");
     EXPECT_TRUE(f->EntryBar()->IsHighlighted(kBuyBtn));
 }
