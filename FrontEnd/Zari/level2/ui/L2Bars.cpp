@@ -1,7 +1,10 @@
 // The three bars of the Level 2 window around its book.
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDrag>
+#include <QMimeData>
 #include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,6 +20,7 @@
 #include "FrontEnd/Zari/level2/model/L2BarTips.h"
 #include "FrontEnd/Zari/level2/model/L2BookSides.h"
 #include "FrontEnd/Zari/level2/model/L2Status.h"
+#include "gui/payload/DragAndDropInfo.h"
 #include "gui/skin/ComboPopups.h"
 #include "gui/skin/Skin.h"
 #include "gui/skin/StyleState.h"
@@ -133,9 +137,36 @@ CLevelOneDlgBar::CLevelOneDlgBar(QWidget* parent) : QWidget(parent) {
             [this] { emit symbolEntered(symbol_->currentText().trimmed().toUpper()); });
     symbol_->installEventFilter(this);  // the box hands its keys on to its edit directly
     symbol_->lineEdit()->installEventFilter(this);
+    startDrag = [this](const QString& payload) {
+        auto* mime = new QMimeData;
+        mime->setText(payload);
+        auto* drag = new QDrag(symbol_);
+        drag->setMimeData(mime);
+        drag->exec(Qt::CopyAction);
+    };
 }
 
 bool CLevelOneDlgBar::eventFilter(QObject* watched, QEvent* e) {
+    // A left press in the box drags its symbol once the mouse has moved: a plain click still
+    // places the cursor.
+    if (watched == symbol_->lineEdit()) {
+        if (e->type() == QEvent::MouseButtonPress) {
+            const auto* m = static_cast<QMouseEvent*>(e);
+            dragArmed_ = m->button() == Qt::LeftButton && symbol_->isEnabled() && !SymbolText().empty();
+            dragFrom_ = m->globalPosition().toPoint();
+        } else if (e->type() == QEvent::MouseButtonRelease) {
+            dragArmed_ = false;
+        } else if (e->type() == QEvent::MouseMove && dragArmed_ &&
+                   (static_cast<QMouseEvent*>(e)->globalPosition().toPoint() - dragFrom_).manhattanLength() >=
+                       QApplication::startDragDistance()) {
+            dragArmed_ = false;
+            CDragAndDropInfo info;
+            info.m_lstFirst.push_back(SymbolText());
+            if (startDrag)
+                startDrag(QString::fromStdString(info.IncodeFixString()));
+            return true;
+        }
+    }
     // The box hands its focus events on to its edit: the box's own is the one told.
     if (watched == symbol_ && e->type() == QEvent::FocusOut &&
         static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)

@@ -57,6 +57,9 @@ public:
     // Keys typed in the symbol box that the window takes first (Tab into the order bar, the
     // transmit keys); true when taken.
     std::function<bool(const QKeyEvent&)> symbolKey = [](const QKeyEvent&) { return false; };
+    // Starts the drag of the box's symbol, in the symbol list's text form (a drag's own loop by
+    // default).
+    std::function<void(const QString& payload)> startDrag;
 
 signals:
     void symbolEntered(const QString& symbol);
@@ -75,6 +78,8 @@ private:
     CFigureStrip* figures_ = nullptr;
     char tick_ = 0;
     std::function<std::string(int)> tipText_;
+    bool dragArmed_ = false;  // a left press in the box, not yet moved far enough to drag
+    QPoint dragFrom_;
 };
 
 class CBboDlgBar : public QWidget {

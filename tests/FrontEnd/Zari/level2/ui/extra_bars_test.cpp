@@ -39,6 +39,8 @@
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempWorkDir.h"
 #include "FrontEnd/Zari/cache/TextFile.h"
+#include "gui/payload/DragAndDropInfo.h"
+#include <QMouseEvent>
 
 using namespace tvl::level2;
 using l2test::T;
@@ -492,4 +494,35 @@ TEST_F(ExtraBarsTest, BestBidOfferColoursFollowTheOpeningAndTheSheetsFlags) {
     EXPECT_EQ(bbo->Back(CBboDlgBar::kLastPrice), neutral);
     EXPECT_EQ(bbo->Back(CBboDlgBar::kAskPrice), neutral);
     EXPECT_EQ(bbo->Back(CBboDlgBar::kBidPrice), 0x008000u) << "its flag stays on";
+}
+
+// A left press in the symbol box that moves drags the box's symbol in the symbol list's text form;
+// a box without a symbol, or disabled, drags nothing.
+TEST_F(ExtraBarsTest, TheSymbolBoxDragsItsSymbol) {
+    auto f = Open();
+    CLevelOneDlgBar* bar = f->LevelOneBar();
+    std::vector<QString> dragged;
+    bar->startDrag = [&](const QString& payload) { dragged.push_back(payload); };
+    QLineEdit* edit = bar->SymbolBox()->lineEdit();
+    const auto pressAndMove = [&] {
+        const QPointF at(5, 5), to(5 + 3 * QApplication::startDragDistance(), 5);
+        QMouseEvent press(QEvent::MouseButtonPress, at, edit->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+        QApplication::sendEvent(edit, &press);
+        QMouseEvent move(QEvent::MouseMove, to, edit->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(edit, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, to, edit->mapToGlobal(to), Qt::LeftButton, {}, {});
+        QApplication::sendEvent(edit, &release);
+    };
+    bar->SetSymbolText("IBM");
+    pressAndMove();
+    CDragAndDropInfo info;
+    info.m_lstFirst.push_back("IBM");
+    ASSERT_EQ(dragged.size(), 1u);
+    EXPECT_EQ(dragged[0].toStdString(), info.IncodeFixString());
+    bar->SymbolBox()->setEnabled(false);
+    pressAndMove();
+    bar->SymbolBox()->setEnabled(true);
+    bar->SetSymbolText("");
+    pressAndMove();
+    EXPECT_EQ(dragged.size(), 1u);
 }
