@@ -526,3 +526,29 @@ TEST_F(ExtraBarsTest, TheSymbolBoxDragsItsSymbol) {
     pressAndMove();
     EXPECT_EQ(dragged.size(), 1u);
 }
+
+// The desk order chosen in the desk bar, by the window or in its list, is the one the window's
+// orders go out for.
+TEST_F(ExtraBarsTest, TheChosenDeskOrderIsTheOneOrdersGoOutFor) {
+    DeskOrders desk;
+    desk.orders[7] = {7, 'B', 'E', 500, 300, "IBM", "10.05", "DESK", "ACC1"};
+    desk.orders[6] = {6, 'S', 'E', 200, 200, "IBM", "10.07", "DESK", "ACC1"};
+    env.deskOrders = &desk;
+    auto f = Open();
+    f->OnCommand(33170);
+    f->SelectDeskOrder(7);
+    f->SelectDeskOrder(6);
+    auto* combo = FindCtrlAs<QComboBox>(f.get(), CL2DeskBar::kCombo);
+    ASSERT_EQ(combo->count(), 2);
+    QTest::mouseClick(f->EntryBar()->SideButtonWidget(kSellBtn), Qt::LeftButton);
+    ASSERT_EQ(gate.sent.size(), 1u) << boxes.LastText();
+    EXPECT_EQ(gate.sent[0].parent, 6);
+    combo->setCurrentIndex(combo->findData(7));
+    EXPECT_EQ(f->EntryBar()->Text(L2Ctl::Qty), "300");
+    QTest::mouseClick(f->EntryBar()->SideButtonWidget(kSellBtn), Qt::LeftButton);
+    EXPECT_EQ(boxes.LastText(), "Side does not match currently selected desk order.");
+    QTest::mouseClick(f->EntryBar()->SideButtonWidget(kBuyBtn), Qt::LeftButton);
+    ASSERT_EQ(gate.sent.size(), 2u);
+    EXPECT_EQ(gate.sent[1].parent, 7);
+    EXPECT_EQ(gate.sent[1].orderFlags & 0x1000000, 0x1000000);
+}
