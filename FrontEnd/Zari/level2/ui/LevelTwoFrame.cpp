@@ -404,8 +404,12 @@ void CLevelTwoFrame::OnSettingsChanged(int mask, int) {
 }
 
 void CLevelTwoFrame::OnPropDestList() {
-    if (entry_ != nullptr)
+    // A new list may lack the destination shown, or be the first the window gets: the ticket takes
+    // the symbol's destination and what follows from it again.
+    if (entry_ != nullptr) {
         entry_->FillDestinations();
+        entry_->ResetForSymbol({});
+    }
     view_->Book().RefreshEcnMarks();  // a maker that became a destination is an ECN line now
     bookChanged_ = true;
 }

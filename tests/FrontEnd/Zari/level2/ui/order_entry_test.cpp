@@ -893,3 +893,17 @@ TEST_F(OrderEntryTest, CancelFromTheBarAsksItsQuestionFirstWhenConfirmationIsOn)
     ASSERT_EQ(gate.sent.size(), 1u);
     EXPECT_EQ(gate.sent[0].recordId, 42);
 }
+
+// A window opened before the station's destinations arrived takes the symbol's destination once
+// the list comes.
+TEST_F(OrderEntryTest, TheDestinationListArrivingResetsTheTicketForTheSymbol) {
+    const auto all = host.dests;
+    host.dests.clear();
+    env.oe.defaultDest = "NSDQ";
+    auto f = Open();
+    EXPECT_EQ(Text(*f, L2Ctl::Dest), "");
+    host.dests = all;
+    f->OnPropDestList();
+    EXPECT_EQ(Text(*f, L2Ctl::Dest), "NSDQ");
+    EXPECT_EQ(Text(*f, L2Ctl::Acct), "ACC1");
+}
