@@ -120,6 +120,8 @@ public:
                             const std::string& /*tif*/) {}
     // The description of the symbol's quote record, empty without one (the caption's name).
     virtual std::string SymbolDescription(const std::string& /*symbol*/) const { return {}; }
+    // The name of an equity exchange by its one-letter code (the letter itself when it has none).
+    virtual std::string ExchangeName(char letter) const { return std::string(1, letter); }
     // Whether the cache holds an open equity order under the record id (desk-order drops).
     virtual bool IsEquityOrder(int /*recordId*/) const { return false; }
 };

@@ -1,7 +1,10 @@
 // The three bars of the Level 2 window around its book.
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDrag>
+#include <QMimeData>
 #include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,6 +20,7 @@
 #include "FrontEnd/Zari/level2/model/L2BarTips.h"
 #include "FrontEnd/Zari/level2/model/L2BookSides.h"
 #include "FrontEnd/Zari/level2/model/L2Status.h"
+#include "gui/payload/DragAndDropInfo.h"
 #include "gui/skin/ComboPopups.h"
 #include "gui/skin/Skin.h"
 #include "gui/skin/StyleState.h"
@@ -35,6 +39,7 @@ constexpr std::uint32_t kLight = 0xE6E6E6;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kGreen = 0x008000;   // RGB 0, 128, 0
 constexpr std::uint32_t kRed = 0x000080;     // RGB 128, 0, 0
+constexpr std::uint32_t kNotOpenBack = 0x00C0C0, kNotOpenText = 0;  // RGB 192, 192, 0 on black
 constexpr int kPadY = 1, kPadX = 3;          // a label's padding inside its sheet's ground
 constexpr int kArrowLeast = 14;              // the tick arrow's place at its narrowest
 
@@ -132,9 +137,36 @@ CLevelOneDlgBar::CLevelOneDlgBar(QWidget* parent) : QWidget(parent) {
             [this] { emit symbolEntered(symbol_->currentText().trimmed().toUpper()); });
     symbol_->installEventFilter(this);  // the box hands its keys on to its edit directly
     symbol_->lineEdit()->installEventFilter(this);
+    startDrag = [this](const QString& payload) {
+        auto* mime = new QMimeData;
+        mime->setText(payload);
+        auto* drag = new QDrag(symbol_);
+        drag->setMimeData(mime);
+        drag->exec(Qt::CopyAction);
+    };
 }
 
 bool CLevelOneDlgBar::eventFilter(QObject* watched, QEvent* e) {
+    // A left press in the box drags its symbol once the mouse has moved: a plain click still
+    // places the cursor.
+    if (watched == symbol_->lineEdit()) {
+        if (e->type() == QEvent::MouseButtonPress) {
+            const auto* m = static_cast<QMouseEvent*>(e);
+            dragArmed_ = m->button() == Qt::LeftButton && symbol_->isEnabled() && !SymbolText().empty();
+            dragFrom_ = m->globalPosition().toPoint();
+        } else if (e->type() == QEvent::MouseButtonRelease) {
+            dragArmed_ = false;
+        } else if (e->type() == QEvent::MouseMove && dragArmed_ &&
+                   (static_cast<QMouseEvent*>(e)->globalPosition().toPoint() - dragFrom_).manhattanLength() >=
+                       QApplication::startDragDistance()) {
+            dragArmed_ = false;
+            CDragAndDropInfo info;
+            info.m_lstFirst.push_back(SymbolText());
+            if (startDrag)
+                startDrag(QString::fromStdString(info.IncodeFixString()));
+            return true;
+        }
+    }
     // The box hands its focus events on to its edit: the box's own is the one told.
     if (watched == symbol_ && e->type() == QEvent::FocusOut &&
         static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
@@ -246,16 +278,27 @@ void CBboDlgBar::Reset() {
 
 void CBboDlgBar::SetQuote(const std::string& bid, const std::string& bidSize, const std::string& last,
                           const std::string& ask, const std::string& askSize, char bidTick, char lastTick, char askTick,
-                          const std::array<bool, 5>& hilite) {
+                          const std::array<bool, 5>& hilite, bool opened) {
     auto colored = [&](int id, const std::string& text, bool on, char tick) {
         const auto [back, fore] = on ? TickColors(tick) : std::pair{kNeutral, kLight};
         figures_->Set(id, text, back, fore);
     };
     colored(kBidPrice, bid, hilite[3], bidTick);
-    colored(kLastPrice, last, hilite[2], lastTick);
+    if (hilite[2] && !opened)
+        figures_->Set(kLastPrice, last, kNotOpenBack, kNotOpenText);
+    else
+        colored(kLastPrice, last, hilite[2], lastTick);
     colored(kAskPrice, ask, hilite[1], askTick);
     figures_->SetText(kBidSize, bidSize);
     figures_->SetText(kAskSize, askSize);
+}
+
+void CBboDlgBar::ResetHighlights(const std::array<bool, 5>& hilite) {
+    // The flags' order: ask size, ask price, last price, bid price, bid size.
+    constexpr int kByFlag[5] = {kAskSize, kAskPrice, kLastPrice, kBidPrice, kBidSize};
+    for (std::size_t i = 0; i < 5; ++i)
+        if (!hilite[i])
+            figures_->SetColours(kByFlag[i], kNeutral, kLight);
 }
 
 void CBboDlgBar::SetBidSizeChange(int change, bool hilite) {

@@ -57,6 +57,9 @@ public:
     // Keys typed in the symbol box that the window takes first (Tab into the order bar, the
     // transmit keys); true when taken.
     std::function<bool(const QKeyEvent&)> symbolKey = [](const QKeyEvent&) { return false; };
+    // Starts the drag of the box's symbol, in the symbol list's text form (a drag's own loop by
+    // default).
+    std::function<void(const QString& payload)> startDrag;
 
 signals:
     void symbolEntered(const QString& symbol);
@@ -75,6 +78,8 @@ private:
     CFigureStrip* figures_ = nullptr;
     char tick_ = 0;
     std::function<std::string(int)> tipText_;
+    bool dragArmed_ = false;  // a left press in the box, not yet moved far enough to drag
+    QPoint dragFrom_;
 };
 
 class CBboDlgBar : public QWidget {
@@ -84,9 +89,12 @@ public:
     explicit CBboDlgBar(QWidget* parent = nullptr);
     void Reset();
     // hilite: the five "BboHilite" flags (ask size, ask price, last price, bid price, bid size).
+    // opened: the symbol has an opening price; a highlighted last price before it shows in yellow.
     void SetQuote(const std::string& bid, const std::string& bidSize, const std::string& last, const std::string& ask,
                   const std::string& askSize, char bidTick, char lastTick, char askTick,
-                  const std::array<bool, 5>& hilite);
+                  const std::array<bool, 5>& hilite, bool opened = true);
+    // The figures whose flag went off take the default colours at once, not at the next quote.
+    void ResetHighlights(const std::array<bool, 5>& hilite);
     void SetBidSizeChange(int change, bool hilite);
     void SetAskSizeChange(int change, bool hilite);
     int BidSizeChange() const { return bidChange_; }

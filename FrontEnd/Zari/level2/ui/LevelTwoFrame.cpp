@@ -408,12 +408,17 @@ void CLevelTwoFrame::OnSettingsChanged(int mask, int) {
     }
     // The hotkeys may have been switched on, off or edited: the buttons take the table in force.
     BuildHkButtons();
+    bbo_->ResetHighlights(view_->Settings().BboHilite);
     bookChanged_ = true;
 }
 
 void CLevelTwoFrame::OnPropDestList() {
-    if (entry_ != nullptr)
+    // A new list may lack the destination shown, or be the first the window gets: the ticket takes
+    // the symbol's destination and what follows from it again.
+    if (entry_ != nullptr) {
         entry_->FillDestinations();
+        entry_->ResetForSymbol({});
+    }
     view_->Book().RefreshEcnMarks();  // a maker that became a destination is an ECN line now
     bookChanged_ = true;
 }
@@ -526,9 +531,10 @@ void CLevelTwoFrame::OnQuoteReply(CQuoteRplyMsg& r) {
 }
 
 void CLevelTwoFrame::AddParticipantQuote(const CQuoteMsg& q) {
+    // Without a participant id the quote names its exchange by letter: the book lists it by name.
     std::string maker = q.Exch;
     if (maker.empty() && q.Market != 0)
-        maker.assign(1, q.Market);
+        maker = host_ != nullptr ? host_->ExchangeName(q.Market) : std::string(1, q.Market);
     if (maker.empty() || view_->Settings().FilterDrops(maker))
         return;
     CL2BookSides& book = view_->Book();
@@ -701,7 +707,7 @@ void CLevelTwoFrame::RefreshLevelOne() {
     auto size = [](int v) { return v >= 0 ? std::to_string(v) : std::string(); };
     const auto& hilite = view_->Settings().BboHilite;
     bbo_->SetQuote(price(q.BidPrice), size(q.BidSize), price(q.LastPrice), price(q.AskPrice), size(q.AskSize),
-                   q.BidTick, q.LastTick, q.AskTick, hilite);
+                   q.BidTick, q.LastTick, q.AskTick, hilite, q.OpenPrice > 0);
     if (q.BidSize >= 0) {
         bbo_->SetBidSizeChange(q.BidSize - lastBidSize_, hilite[4]);
         lastBidSize_ = q.BidSize;

@@ -124,6 +124,14 @@ void CLevelTwoFrame::SelectDeskOrder(int recordId) {
 }
 
 void CLevelTwoFrame::OnDeskOutcome(int outcome) {
+    // The order chosen, by the window or in the bar's list, is the one the window's orders go out for.
+    if (outcome == CL2DeskModel::kChangeSymbol || outcome == CL2DeskModel::kLoadEntry)
+        if (const L2DeskOrderFacts* o = desk_->Model().Chosen()) {
+            sendState_.deskSelected = true;
+            sendState_.deskRecordId = o->recordId;
+            sendState_.deskSym = o->symbol;
+            sendState_.deskSide = o->side;
+        }
     switch (outcome) {
     case CL2DeskModel::kMissing:
         host_->Warn("Cannot find desk order record.", host_->Text(3534));

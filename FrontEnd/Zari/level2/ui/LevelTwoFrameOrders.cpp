@@ -112,11 +112,11 @@ void CLevelTwoFrame::SetUpOrderEntry() {
         view_->Grid(s)->installEventFilter(this);
     }
     view_->installEventFilter(this);
-    // Clicks on the best-bid-offer bar's prices and sizes fill the ticket.
+    // Clicks on the best-bid-offer bar's three prices fill the ticket; its sizes only show.
     connect(bbo_, &CBboDlgBar::figurePressed, this, [this](int id) {
-        if (id == CBboDlgBar::kBidPrice || id == CBboDlgBar::kBidSize)
+        if (id == CBboDlgBar::kBidPrice)
             entry_->FillFromBid();
-        else if (id == CBboDlgBar::kAskPrice || id == CBboDlgBar::kAskSize)
+        else if (id == CBboDlgBar::kAskPrice)
             entry_->FillFromAsk();
         else if (id == CBboDlgBar::kLastPrice)
             entry_->FillFromLast();

@@ -3,6 +3,7 @@
 #include <QTabWidget>
 
 #include "FrontEnd/Zari/level2/model/L2SettingsPages.h"
+#include "FrontEnd/Zari/level2/ui/L2Bars.h"
 #include "FrontEnd/Zari/level2/ui/L2SettingsSheet.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
@@ -64,6 +65,7 @@ void CLevelTwoFrame::ShowSettingsSheet() {
     view_->Book().ApplyTheme();
     view_->SetUpGrids();
     view_->ApplyColors();
+    bbo_->ResetHighlights(st.BboHilite);
     RefreshBook();
     if (!symbol.empty())
         Subscribe(symbol, true, true);

@@ -122,6 +122,7 @@ void CLevelTwoFrame::OnStationConfig() {
     entry_->FillDestinations();
     entry_->FillPriceTypes();
     entry_->FillTifs();
+    entry_->ApplyCurrencyPermission();
     const std::string symbol = view_->Symbol();
     if (!symbol.empty()) {
         Subscribe(symbol, false, true);

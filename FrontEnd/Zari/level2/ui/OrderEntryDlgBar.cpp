@@ -278,6 +278,18 @@ void COrderEntryDlgBar::BuildSecondRow() {
     emit controlsBuilt();
 }
 
+void COrderEntryDlgBar::ApplyCurrencyPermission() {
+    const bool permitted = (rules_.Globals().features2 & 0x8000) != 0;
+    row_.currencyEnabled = permitted;
+    if (!permitted)
+        row_.currency.SetIndex(-1);
+    if (second_ != nullptr) {
+        currency_->setEnabled(permitted);
+        if (!permitted)
+            currency_->setCurrentIndex(-1);
+    }
+}
+
 void COrderEntryDlgBar::InitControls() {
     FillTifs();
     const L2OeGlobals& g = rules_.Globals();

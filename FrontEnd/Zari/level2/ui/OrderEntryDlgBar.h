@@ -71,6 +71,9 @@ public:
     void FillDestinations(int symbolMarket = -1);
     void FillPriceTypes();
     void FillTifs();
+    // The currency box follows the station's permission: usable only while it is given, and without a
+    // choice once it is taken away.
+    void ApplyCurrencyPermission();
     void SelectAccountCommission(const std::string& acct);
     void SelectDestinationTif(const std::string& dest);
     void SelectDestinationCurrency(const std::string& dest);

@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/cache/SmallRecords.h"
 #include "FrontEnd/Zari/desk/model/DeskDollarOrder.h"
 #include "FrontEnd/Zari/desk/ui/DeskFrame.h"
+#include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeFrame.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeOrders.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeView.h"
@@ -316,8 +317,10 @@ std::shared_ptr<CDeskServices> MakeDeskServices(CGlobal& g)
         if (levelOne)
             g.Windows().Opener().OpenLevelOne(false, t.Sym, t.Side, t.Qty, 0, t.Acct, t.Qty, 0, 0, 0, t.NoForward, t.Tif,
                                               t.Price, nullptr, 0, 1, t.Dest, false);
-        else
-            g.Windows().Opener().OpenLevelTwo(false, t.Sym, t.Acct, nullptr, 0, t.Tif, t.Price, t.Dest);
+        else if (auto* l2 = dynamic_cast<tvl::level2::CLevelTwoFrame*>(static_cast<CBaseFrame*>(
+                     g.Windows().Opener().OpenLevelTwo(false, t.Sym, t.Acct, nullptr, 0, t.Tif, t.Price, t.Dest))))
+            // The window works on the order it was opened for: its desk bar shows and holds it.
+            l2->DropText(t.DeskRecord);
     };
     s->LinkSymbol = [&g](CBaseFrame* frame, const std::string& sym, const std::string& underlying) {
         g.Frames().BroadcastLinkedSymbol(sym, underlying, frame->GetLinkGroup(), nullptr, frame, 0, 0.0, 0);

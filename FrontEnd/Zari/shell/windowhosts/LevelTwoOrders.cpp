@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/core/AlgoParams.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/cache/SmallRecords.h"
+#include "FrontEnd/Zari/core/TextServices.h"
 #include "FrontEnd/Zari/orderform/L1OrderForm.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "FrontEnd/Zari/level2/model/L2DialogRules.h"
@@ -30,6 +31,7 @@
 #include <QObject>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 namespace tvl::windowhosts {
@@ -38,7 +40,8 @@ namespace {
 
 using tvl::level2::L2Destination;
 
-class CLevelTwoOrders final : public QObject, public tvl::level2::IL2OrderHost, public IOrderGate {
+class CLevelTwoOrders final : public QObject, public tvl::level2::IL2OrderHost, public IOrderGate,
+                               public tvl::level2::IL2DeskOrders {
 public:
     explicit CLevelTwoOrders(CGlobal& global) : m_Global(global) {}
     void SetFrame(CBaseFrame* frame)
@@ -55,6 +58,26 @@ public:
         const tvl::ordersend::EntryExtras extras = block.Extras(order);
         tvl::ordersend::OneSendExtras held(m_Global.OrderSender(), block.active ? &extras : nullptr);
         return !m_Global.SendOrder(order, m_pFrame, const_cast<CQuoteInfo*>(quote), 0).empty();
+    }
+
+    // ---- IL2DeskOrders: the desk bar's orders, from the cache's order maps ----
+    const tvl::level2::L2DeskOrderFacts* FindByRecordId(int recordId) const override
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        const COrderUpdateItem* o = cache != nullptr ? cache->FindOrderByRecordId(recordId) : nullptr;
+        if (o == nullptr)
+            return nullptr;
+        tvl::level2::L2DeskOrderFacts& f = m_DeskFacts[recordId];
+        f.recordId = o->RecordId;
+        f.side = o->Side;
+        f.instrument = o->Instrument;
+        f.quantity = o->Qty;
+        f.leaves = o->LvsQty;
+        f.symbol = o->Sym;
+        f.priceText = CGlobalTexts::OrderItemPriceText(*o, 2);
+        f.dest = o->Dest;
+        f.acct = o->Acct;
+        return &f;
     }
 
     // ---- IL2OrderHost ----
@@ -158,6 +181,10 @@ public:
     {
         const CQuoteInfo* q = QuoteOf(symbol);
         return q != nullptr ? q->Description : std::string();
+    }
+    std::string ExchangeName(char letter) const override
+    {
+        return CGlobalTexts::ExchangeCodeToString(letter, 'E');
     }
     void Warn(const std::string& text, const std::string& caption) override
     {
@@ -298,6 +325,8 @@ private:
 
     CGlobal& m_Global;
     CBaseFrame* m_pFrame = nullptr;
+    // The desk bar's facts by record id, refreshed at each look-up; kept so the pointers stay valid.
+    mutable std::map<int, tvl::level2::L2DeskOrderFacts> m_DeskFacts;
 };
 
 
@@ -373,6 +402,7 @@ QObject* FillLevelTwoOrders(CGlobal& global, tvl::level2::CLevelTwoEnv& env)
     auto* orders = new CLevelTwoOrders(global);
     env.gate = orders;
     env.orders = orders;
+    env.deskOrders = orders;
     env.oe = LevelTwoOeGlobals(global);
     env.oeGlobals = [&global] { return LevelTwoOeGlobals(global); };
     env.hotkeys = [&global] { return tvl::shell::hosts::EnabledHotKeys(global); };

@@ -39,6 +39,8 @@
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempWorkDir.h"
 #include "FrontEnd/Zari/cache/TextFile.h"
+#include "gui/payload/DragAndDropInfo.h"
+#include <QMouseEvent>
 
 using namespace tvl::level2;
 using l2test::T;
@@ -448,4 +450,105 @@ TEST_F(ExtraBarsTest, SpecificEcnListEditsNamesOrDestinationsAndRefusesRepeats) 
     QTest::mouseClick(add, Qt::LeftButton);
     d.reject();  // Cancel keeps the caller's items
     EXPECT_EQ(d.m_items, (std::vector<std::string>{"NYSE"}));
+}
+
+// The best-bid-offer figures by their flags: a highlighted last price is yellow until the symbol
+// opens, then follows its tick; a flag turned off in the sheet greys its figure at once.
+TEST_F(ExtraBarsTest, BestBidOfferColoursFollowTheOpeningAndTheSheetsFlags) {
+    auto f = Open();
+    f->View()->Settings().BboHilite = {true, true, true, true, true};
+    CQuoteMsg l1;
+    l1.Sym = "IBM";
+    l1.QuoteType = '1';
+    l1.BidPrice = 10.05;
+    l1.BidSize = 300;
+    l1.AskPrice = 10.07;
+    l1.AskSize = 200;
+    l1.LastPrice = 10.06;
+    l1.BidTick = '+';
+    l1.LastTick = '+';
+    l1.AskTick = '-';
+    l1.OpenPrice = 0;
+    l1.SetSourceNo(127);
+    f->OnSubscribedData(&l1, nullptr);
+    f->OnFastTick();
+    CBboDlgBar* bbo = f->BboBar();
+    EXPECT_EQ(bbo->Back(CBboDlgBar::kLastPrice), 0x00C0C0u);
+    EXPECT_EQ(bbo->Fore(CBboDlgBar::kLastPrice), 0u);
+    EXPECT_EQ(bbo->Back(CBboDlgBar::kBidPrice), 0x008000u);
+    EXPECT_EQ(bbo->Back(CBboDlgBar::kAskPrice), 0x000080u);
+    l1.OpenPrice = 10.0;
+    f->OnSubscribedData(&l1, nullptr);
+    f->OnFastTick();
+    EXPECT_EQ(bbo->Back(CBboDlgBar::kLastPrice), 0x008000u);
+
+    const std::uint32_t neutral = bbo->Back(CBboDlgBar::kBidSize);  // no size change: the defaults
+    f->sheetRunner = [&](CL2SettingsSheet& sheet) {
+        sheet.show();
+        for (int id : {1997, 1998})  // last price, ask price
+            ClickCheck(FindCtrlAs<QCheckBox>(sheet.General(), id));
+        sheet.accept();
+        return sheet.result();
+    };
+    f->OnCommand(32860);
+    EXPECT_EQ(bbo->Back(CBboDlgBar::kLastPrice), neutral);
+    EXPECT_EQ(bbo->Back(CBboDlgBar::kAskPrice), neutral);
+    EXPECT_EQ(bbo->Back(CBboDlgBar::kBidPrice), 0x008000u) << "its flag stays on";
+}
+
+// A left press in the symbol box that moves drags the box's symbol in the symbol list's text form;
+// a box without a symbol, or disabled, drags nothing.
+TEST_F(ExtraBarsTest, TheSymbolBoxDragsItsSymbol) {
+    auto f = Open();
+    CLevelOneDlgBar* bar = f->LevelOneBar();
+    std::vector<QString> dragged;
+    bar->startDrag = [&](const QString& payload) { dragged.push_back(payload); };
+    QLineEdit* edit = bar->SymbolBox()->lineEdit();
+    const auto pressAndMove = [&] {
+        const QPointF at(5, 5), to(5 + 3 * QApplication::startDragDistance(), 5);
+        QMouseEvent press(QEvent::MouseButtonPress, at, edit->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+        QApplication::sendEvent(edit, &press);
+        QMouseEvent move(QEvent::MouseMove, to, edit->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(edit, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, to, edit->mapToGlobal(to), Qt::LeftButton, {}, {});
+        QApplication::sendEvent(edit, &release);
+    };
+    bar->SetSymbolText("IBM");
+    pressAndMove();
+    CDragAndDropInfo info;
+    info.m_lstFirst.push_back("IBM");
+    ASSERT_EQ(dragged.size(), 1u);
+    EXPECT_EQ(dragged[0].toStdString(), info.IncodeFixString());
+    bar->SymbolBox()->setEnabled(false);
+    pressAndMove();
+    bar->SymbolBox()->setEnabled(true);
+    bar->SetSymbolText("");
+    pressAndMove();
+    EXPECT_EQ(dragged.size(), 1u);
+}
+
+// The desk order chosen in the desk bar, by the window or in its list, is the one the window's
+// orders go out for.
+TEST_F(ExtraBarsTest, TheChosenDeskOrderIsTheOneOrdersGoOutFor) {
+    DeskOrders desk;
+    desk.orders[7] = {7, 'B', 'E', 500, 300, "IBM", "10.05", "DESK", "ACC1"};
+    desk.orders[6] = {6, 'S', 'E', 200, 200, "IBM", "10.07", "DESK", "ACC1"};
+    env.deskOrders = &desk;
+    auto f = Open();
+    f->OnCommand(33170);
+    f->SelectDeskOrder(7);
+    f->SelectDeskOrder(6);
+    auto* combo = FindCtrlAs<QComboBox>(f.get(), CL2DeskBar::kCombo);
+    ASSERT_EQ(combo->count(), 2);
+    QTest::mouseClick(f->EntryBar()->SideButtonWidget(kSellBtn), Qt::LeftButton);
+    ASSERT_EQ(gate.sent.size(), 1u) << boxes.LastText();
+    EXPECT_EQ(gate.sent[0].parent, 6);
+    combo->setCurrentIndex(combo->findData(7));
+    EXPECT_EQ(f->EntryBar()->Text(L2Ctl::Qty), "300");
+    QTest::mouseClick(f->EntryBar()->SideButtonWidget(kSellBtn), Qt::LeftButton);
+    EXPECT_EQ(boxes.LastText(), "Side does not match currently selected desk order.");
+    QTest::mouseClick(f->EntryBar()->SideButtonWidget(kBuyBtn), Qt::LeftButton);
+    ASSERT_EQ(gate.sent.size(), 2u);
+    EXPECT_EQ(gate.sent[1].parent, 7);
+    EXPECT_EQ(gate.sent[1].orderFlags & 0x1000000, 0x1000000);
 }

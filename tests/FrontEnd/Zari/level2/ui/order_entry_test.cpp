@@ -913,6 +913,9 @@ TEST_F(OrderEntryTest, ClicksOnTheQuoteBarFillTheTicket) {
     EXPECT_EQ(Text(*f, L2Ctl::Price), "10.07");
     EXPECT_TRUE(f->EntryBar()->IsHighlighted(kShortBtn));  // the selling side of a flat position
     QTest::mouseClick(figures, Qt::LeftButton, {}, figures->CellRect(CBboDlgBar::kBidSize).center());
+    EXPECT_EQ(Text(*f, L2Ctl::Price), "10.07") << "a size fills nothing";
+    EXPECT_TRUE(f->EntryBar()->IsHighlighted(kShortBtn));
+    QTest::mouseClick(figures, Qt::LeftButton, {}, figures->CellRect(CBboDlgBar::kBidPrice).center());
     EXPECT_EQ(Text(*f, L2Ctl::Price), "10.05");
     EXPECT_TRUE(f->EntryBar()->IsHighlighted(kBuyBtn));
 }
@@ -932,4 +935,18 @@ TEST_F(OrderEntryTest, CancelFromTheBarAsksItsQuestionFirstWhenConfirmationIsOn)
     f->OpenOrders()->CancelShownOrder();
     ASSERT_EQ(gate.sent.size(), 1u);
     EXPECT_EQ(gate.sent[0].recordId, 42);
+}
+
+// A window opened before the station's destinations arrived takes the symbol's destination once
+// the list comes.
+TEST_F(OrderEntryTest, TheDestinationListArrivingResetsTheTicketForTheSymbol) {
+    const auto all = host.dests;
+    host.dests.clear();
+    env.oe.defaultDest = "NSDQ";
+    auto f = Open();
+    EXPECT_EQ(Text(*f, L2Ctl::Dest), "");
+    host.dests = all;
+    f->OnPropDestList();
+    EXPECT_EQ(Text(*f, L2Ctl::Dest), "NSDQ");
+    EXPECT_EQ(Text(*f, L2Ctl::Acct), "ACC1");
 }

@@ -14,6 +14,7 @@
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
+#include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/orders/OrderUpdateItem.h"
 #include "msg/station/StationConfigMsg.h"
 #include "gui/format/NumberFormat.h"
@@ -443,6 +444,50 @@ TEST_F(LevelTwoWindowLive, TheStationsFourthFlagWordReachesTheBook)
     l2->OnSubscribedData(&config, nullptr);
     EXPECT_EQ(l2->View()->Book().options.stationFlags4 & 0x40000u, 0u);
     global.m_StationCfg.Features[3] = kept;
+}
+
+// The currency box of the entry bar's second row follows the station's currency permission when a
+// new station configuration takes it away: disabled, with no currency chosen.
+TEST_F(LevelTwoWindowLive, ANewStationConfigurationTakesTheCurrencyBoxAway)
+{
+    const std::uint32_t kept = global.m_StationCfg.Features[1];
+    global.m_StationCfg.Features[1] = kept | 0x8000u;
+    CLevelTwoFrame* l2 = OpenLevelTwo("MSFT");
+    ASSERT_NE(l2, nullptr) << "the Level 2 window did not open with a book";
+    l2->EntryBar()->SetExtendedRow(true);
+    auto* currency = qobject_cast<QComboBox*>(FindCtrl(l2->EntryBar(), static_cast<int>(tvl::level2::L2Ctl::Currency)));
+    ASSERT_NE(currency, nullptr);
+    EXPECT_TRUE(currency->isEnabled());
+    if (currency->count() == 0)
+        currency->addItem(QStringLiteral("USD"));
+    currency->setCurrentIndex(0);
+    global.m_StationCfg.Features[1] = kept & ~0x8000u;
+    CStationConfigMsg config;
+    l2->OnSubscribedData(&config, nullptr);
+    EXPECT_FALSE(currency->isEnabled());
+    EXPECT_EQ(currency->currentIndex(), -1);
+    global.m_StationCfg.Features[1] = kept;
+}
+
+// A participant quote that names its exchange only by letter files under the exchange's name.
+TEST_F(LevelTwoWindowLive, AParticipantQuoteByExchangeLetterShowsTheExchangesName)
+{
+    CLevelTwoFrame* l2 = OpenLevelTwo("MSFT");
+    ASSERT_NE(l2, nullptr) << "the Level 2 window did not open with a book";
+    CQuoteMsg q;
+    q.Sym = "MSFT";
+    q.QuoteType = '2';
+    q.Market = 'X';
+    q.BidPrice = 1.00;
+    q.BidSize = 100;
+    q.AskPrice = 500.00;
+    q.AskSize = 100;
+    q.PriceFlags = CQuoteMsg::kBid | CQuoteMsg::kAsk;
+    q.UpdateTime = "093001";
+    q.SetSourceNo(127);
+    l2->OnSubscribedData(&q, nullptr);
+    EXPECT_NE(l2->View()->Book().FindKey(Side::Bid, "NQPX"), nullptr);
+    EXPECT_EQ(l2->View()->Book().FindKey(Side::Bid, "X"), nullptr);
 }
 
 // A saved layout writes the window's own numbered section; loading it closes the window and opens

@@ -10,6 +10,8 @@
 #include "FrontEnd/Zari/desk/ui/DeskDisplayDlg.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
+#include "FrontEnd/Zari/level2/ui/L2Bars.h"
+#include "FrontEnd/Zari/level2/ui/L2ExtraBars.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeFrame.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeOrderBar.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeOrders.h"
@@ -37,6 +39,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include "platform/ui/CtrlId.h"
 #include <QLabel>
 #include <QContextMenuEvent>
 #include <QDateTimeEdit>
@@ -275,6 +278,23 @@ void RunHeadingFilterCommand(CDeskFrame* desk, int column, unsigned command)
 // A heading clicked twice sorts both desk lists by it one way and then the other, and the arrow
 // points up while the smallest quantity is first and down while the largest is. The arrows
 // pointed the other way, and a second click sorted neither list the other way.
+// The row menu's Level 2 item opens the window on the desk order: its desk bar shows and holds the
+// order, and the symbol box follows the order, not the trader's typing.
+TEST_F(DeskLive, LevelTwoOpenedForADeskOrderHoldsItInItsDeskBar)
+{
+    ASSERT_TRUE(OpenDeskWithAlicesOrder(1000, 560)) << "alice's order is not on the desk";
+    desk->OrderView()->Grid()->setCurrentCell(DeskRow(), 3);
+    RunRowCommand(CDeskOrderView::ID_LEVEL2);
+    tvl::level2::CLevelTwoFrame* l2 = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (l2 = OpenFrameOf<tvl::level2::CLevelTwoFrame>(global)) != nullptr; }, 5000))
+        << "no Level 2 window opened";
+    EXPECT_FALSE(l2->DeskBar()->isHidden());
+    auto* held = qobject_cast<QComboBox*>(FindCtrl(l2->DeskBar(), tvl::level2::CL2DeskBar::kCombo));
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->currentData().toInt(), aliceOrder);
+    EXPECT_FALSE(l2->LevelOneBar()->SymbolBox()->isEnabled());
+}
+
 TEST_F(DeskLive, BothDeskListsSortByAHeadingBothWaysUnderAnArrowThatPointsTheirWay)
 {
     COrderMsg o;
