@@ -467,6 +467,9 @@ void CLevelTwoFrame::TakeLevelOneQuote(const CQuoteMsg& q, bool reply) {
         entryResetPending_ = false;
         entry_->ResetForSymbol({});
         ApplyEntryAccount();
+        // A window on a desk order takes the order's fields over the defaults.
+        if (!applyHotkeyPending_ && !sender_->PendingSend() && !desk_->isHidden())
+            LoadDeskOrder();
         if (applyHotkeyPending_) {
             applyHotkeyPending_ = false;
             ApplyHotkeyToEntry();
