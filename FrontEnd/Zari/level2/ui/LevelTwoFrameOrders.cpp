@@ -150,6 +150,7 @@ L2QuoteFacts CLevelTwoFrame::QuoteFacts() const {
     f.askSize = std::max(q.AskSize, 0);
     f.lastSize = std::max(q.LastSize, 0);
     f.listingExch = q.ListingExch.empty() ? 0 : q.ListingExch[0];
+    f.decimals = std::max(view_->Settings().PriceDecimals, 2);  // as the quote bars show them
     return f;
 }
 

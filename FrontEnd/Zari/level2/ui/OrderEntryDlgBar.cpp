@@ -27,6 +27,7 @@
 #include "gui/skin/ComboPopups.h"
 #include "gui/skin/StyleState.h"
 #include "platform/core/Format.h"
+#include "platform/core/Numbers.h"
 #include "platform/ui/CtrlId.h"
 
 namespace tvl::level2 {
@@ -710,7 +711,7 @@ void COrderEntryDlgBar::FillFromBid() {
     if (!rules_.Globals().disableQty)
         qty_->setText(QString::number(q.bidSize));
     if (!rules_.Globals().disablePrices)
-        price_->setEditText(Q(DoubleToString(q.bid, false)));
+        price_->setEditText(Q(DoubleToF(q.bid, q.decimals)));
     if (!rules_.Globals().disableSides)
         HighlightSide(rules_.Globals().takeJoin ? 1 : kBuyBtn);
     price_->setFocus();
@@ -723,7 +724,7 @@ void COrderEntryDlgBar::FillFromAsk() {
     if (!rules_.Globals().disableQty)
         qty_->setText(QString::number(q.askSize));
     if (!rules_.Globals().disablePrices)
-        price_->setEditText(Q(DoubleToString(q.ask, false)));
+        price_->setEditText(Q(DoubleToF(q.ask, q.decimals)));
     if (!rules_.Globals().disableSides)
         HighlightSide(rules_.Globals().takeJoin ? kBuyBtn : 1);
     price_->setFocus();
@@ -736,7 +737,7 @@ void COrderEntryDlgBar::FillFromLast() {
     if (!rules_.Globals().disableQty)
         qty_->setText(QString::number(q.lastSize));
     if (!rules_.Globals().disablePrices)
-        price_->setEditText(Q(DoubleToString(q.last, false)));
+        price_->setEditText(Q(DoubleToF(q.last, q.decimals)));
     price_->setFocus();
 }
 

@@ -872,6 +872,24 @@ TEST_F(OrderEntryTest, ClicksOnTheQuoteBarFillTheTicket) {
     QTest::mouseClick(figures, Qt::LeftButton, {}, figures->CellRect(CBboDlgBar::kBidSize).center());
     EXPECT_EQ(Text(*f, L2Ctl::Price), "10.05");
     EXPECT_TRUE(f->EntryBar()->IsHighlighted(kBuyBtn));
+    // The price goes in as the bar shows it, with the window's decimals.
+    CQuoteMsg q;
+    q.Sym = "IBM";
+    q.QuoteType = '1';
+    q.BidPrice = 10.1;
+    q.BidSize = 300;
+    q.AskPrice = 10.2;
+    q.AskSize = 200;
+    q.LastPrice = 10.1;
+    q.OpenPrice = 10.0;
+    q.SetSourceNo(127);
+    f->OnSubscribedData(&q, nullptr);
+    f->OnFastTick();
+    ASSERT_EQ(f->BboBar()->Text(CBboDlgBar::kBidPrice), "10.10");
+    QTest::mouseClick(figures, Qt::LeftButton, {}, figures->CellRect(CBboDlgBar::kBidPrice).center());
+    EXPECT_EQ(Text(*f, L2Ctl::Price), "10.10");
+    QTest::mouseClick(figures, Qt::LeftButton, {}, figures->CellRect(CBboDlgBar::kLastPrice).center());
+    EXPECT_EQ(Text(*f, L2Ctl::Price), "10.10");
 }
 
 // With the confirm-cancel option the bar's cancel asks the language table's question about the
