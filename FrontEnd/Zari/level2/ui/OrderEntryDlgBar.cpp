@@ -185,6 +185,8 @@ COrderEntryDlgBar::COrderEntryDlgBar(CL2EntryRules& rules, QWidget* parent)
         emit accountChanged();
     });
     connect(acct_, &QComboBox::editTextChanged, this, [this] { SelectAccountCommission({}); });
+    // An account typed in the box is the order's account: the window takes its position.
+    connect(acct_->lineEdit(), &QLineEdit::textEdited, this, [this] { emit accountChanged(); });
     for (QComboBox* box : {acct_, dest_})
         connect(box, &QComboBox::currentTextChanged, this, [this, box] { ShowBoxTip(box); });
     InitControls();

@@ -861,6 +861,26 @@ TEST_F(OrderEntryTest, ActionHotkeysStepTheTicketAndCancelGroupsAfterTheirQuesti
     EXPECT_EQ(host.cancels, std::vector<std::string>{"IBM ACC1 59"});
 }
 
+// An account typed in the ticket's box, as one picked from its list, gives the window that
+// account's position.
+TEST_F(OrderEntryTest, ATypedAccountTakesItsPosition) {
+    struct PositionFeed : l2uitest::Feed {
+        long long PositionQty(const std::string&, const std::string& acct, char) const override {
+            return acct == "ACC2" ? 500 : 0;
+        }
+    } positions;
+    env.feed = &positions;
+    auto f = Open();
+    ASSERT_EQ(f->Position(), 0);
+    auto* acct = qobject_cast<QComboBox*>(Ctl(*f, 1160));
+    acct->lineEdit()->selectAll();
+    QTest::keyClicks(acct->lineEdit(), "ACC2");
+    EXPECT_EQ(f->Position(), 500);
+    acct->setCurrentIndex(acct->findText("ACC1"));
+    emit acct->activated(acct->currentIndex());
+    EXPECT_EQ(f->Position(), 0);
+}
+
 TEST_F(OrderEntryTest, ClicksOnTheQuoteBarFillTheTicket) {
     auto f = Open();
     f->OnFastTick();  // the bar shows the quote
