@@ -15,6 +15,7 @@
 #include "FrontEnd/Zari/level2/ui/L2ExtraBars.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
 #include "FrontEnd/Zari/level2/ui/OpenOrdersBar.h"
+#include "gui/grid/GridCtrl.h"
 #include "FrontEnd/Zari/level2/ui/OrderEntryDlgBar.h"
 #include "msg/account/Position.h"
 #include "msg/control/GeneralMsg.h"
@@ -126,6 +127,7 @@ CLevelTwoFrame::CLevelTwoFrame(const CLevelTwoEnv& env, const std::string& symbo
     entry_->ArrangeSideButtons();
     status_->setVisible(st.StatusVisible);
     view_->SetUpGrids();
+    openOrders_->SetOrderFont(view_->Grid(Side::Bid)->GetGridFont());
     if (st.HasWindowPos && !CLevelTwoSettings::IsDefaultsSection(m_strSection))
         PlaceWindow({st.WindowPos[0], st.WindowPos[1], st.WindowPos[2], st.WindowPos[3]}, true);
     else
