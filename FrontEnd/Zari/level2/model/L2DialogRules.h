@@ -56,6 +56,9 @@ struct L2ReserveValues {
     std::int64_t locateTime = 0;
     bool rcvdOn = false;
     std::int64_t rcvdTime = 0;
+    // The application's quantity and price steps the spins follow (-1: by the round lot).
+    int qtyStep = 100;
+    double priceStep = 0;
 };
 // The checks of a send button: round lot, peg type, the two prices, the two extended values.
 L2DialogCheck CheckReserve(const L2ReserveValues& v, const IL2OrderHost& host);

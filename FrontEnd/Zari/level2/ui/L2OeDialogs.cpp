@@ -214,6 +214,7 @@ CL2ReserveQtyDlg::CL2ReserveQtyDlg(const L2ReserveValues& values, int initialSid
     auto* display = qtyEdit(1307);
     display_ = display;
     display_->setText(QString::number(values.display));
+    display->SetIncAmt(values.qtyStep);
     spun(display, 1155, qtyStep(display));
     reserve_ = Combo(this, 1387, {host.Text(2913)}, true);
     SetComboText(reserve_, values.reserve.empty() ? host.Text(2913) : values.reserve);
@@ -229,6 +230,8 @@ CL2ReserveQtyDlg::CL2ReserveQtyDlg(const L2ReserveValues& values, int initialSid
     auto* pegPrice = new CPriceEdit(this);
     SetCtrlId(pegPrice, 1357);
     pegPrice->SetPrecision(6);
+    if (values.priceStep > 0)
+        pegPrice->SetIncAmt(values.priceStep);
     pegPrice_ = pegPrice;
     spun(pegPrice, 1363, [pegPrice](int delta) { pegPrice->IncrementPrice(delta > 0 ? 1 : -1, true, false, true); });
     auto* pegOffset = amountEdit(1366);
@@ -251,6 +254,7 @@ CL2ReserveQtyDlg::CL2ReserveQtyDlg(const L2ReserveValues& values, int initialSid
     auto* locateQty = qtyEdit(1608);
     locateQty_ = locateQty;
     locateQty_->setText(QString::number(values.locateQty));
+    locateQty->SetIncAmt(values.qtyStep);
     spun(locateQty, 1256, qtyStep(locateQty));
     const auto timeEdit = [this](int id, std::int64_t t) {
         auto* e = new QDateTimeEdit(t != 0 ? QDateTime::fromSecsSinceEpoch(t) : QDateTime::currentDateTime(), this);

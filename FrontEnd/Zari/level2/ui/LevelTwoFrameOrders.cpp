@@ -750,6 +750,10 @@ void CLevelTwoFrame::ShowReserveOrderDialog() {
     v.reserve = host_->Text(2913);
     v.locateAllowed = (env_.oe.features2 & 0x40) != 0;
     v.locateBroker = env_.oe.defLocateBroker;
+    if (env_.global != nullptr) {
+        v.qtyStep = env_.global->QtyInc;
+        v.priceStep = env_.global->PriceInc;
+    }
     int initial = 103;
     if (view_->Settings().ButtonHilite == 3)
         switch (entry_->Highlighted()) {

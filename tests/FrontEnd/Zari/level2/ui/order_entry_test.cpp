@@ -673,6 +673,7 @@ TEST_F(OrderEntryTest, ReserveDialogLabelsTheLocateFieldsAndSendsTheLocateWithIt
         SCOPED_TRACE(bit ? "locate bit" : "no locate bit");
         env.oe.features2 = bit ? 0x40 : 0;
         env.oe.defLocateBroker = "GSCO";
+        global.QtyInc = 500;
         gate.sent.clear();
         auto f = Open();
         f->EntryBar()->SetText(L2Ctl::Price, "10.05");
@@ -685,10 +686,15 @@ TEST_F(OrderEntryTest, ReserveDialogLabelsTheLocateFieldsAndSendsTheLocateWithIt
             EXPECT_EQ(labelBeside(dlg, 2240, 2094), T(6097));
             for (int id : {1458, 1608, 1256, 2094})
                 EXPECT_EQ(FindCtrl(dlg, id)->isEnabled(), bit) << id;
-            // Up-down buttons step their fields: the quantity by the round lot.
+            // Up-down buttons step their fields: the quantities by the application's step.
             FindCtrlAs<QLineEdit>(dlg, 1307)->setText("300");
             qobject_cast<tvl::dialogs::CSpinButtons*>(FindCtrl(dlg, 1155))->Press(1);
-            EXPECT_EQ(FindCtrlAs<QLineEdit>(dlg, 1307)->text(), "400");
+            EXPECT_EQ(FindCtrlAs<QLineEdit>(dlg, 1307)->text(), "800");
+            if (bit) {
+                FindCtrlAs<QLineEdit>(dlg, 1608)->setText("0");
+                qobject_cast<tvl::dialogs::CSpinButtons*>(FindCtrl(dlg, 1256))->Press(1);
+                EXPECT_EQ(FindCtrlAs<QLineEdit>(dlg, 1608)->text(), "500");
+            }
             EXPECT_EQ(FindCtrl(dlg, 1363)->isEnabled(), false) << "the peg price's buttons follow the peg flag";
             EXPECT_FALSE(FindCtrl(dlg, 2093)->isEnabled()) << "the received time follows its box";
             FindCtrlAs<QCheckBox>(dlg, 1752)->setChecked(true);
