@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "FrontEnd/Zari/level2/model/L2OrderHost.h"
 #include "FrontEnd/Zari/ordersend/EntryDefaults.h"
@@ -35,6 +36,9 @@ struct L2DialogCheck {
 L2OeSettingsValues OeSettingsFrom(const CLevelTwoSettings& st, const IL2OrderHost& host);
 // The reset button: the [OES-General] defaults, UpdatePrice off, account and destination "*".
 L2OeSettingsValues OeSettingsDefaults(const CLevelTwoSettings& globalDefaults, const IL2OrderHost& host);
+// The stop choices the settings dialog offers, in its list's order: none (0), the first stop type
+// (1) unless the station's market is 'L', the second (2) with its station bit and the shell's flag.
+std::vector<int> OeStopChoices(const L2OeGlobals& g);
 // OK's checks in order; on success the settings take the values.
 L2DialogCheck CheckOeSettings(const L2OeSettingsValues& v, const IL2OrderHost& host);
 void ApplyOeSettings(const L2OeSettingsValues& v, const IL2OrderHost& host, CLevelTwoSettings& st);

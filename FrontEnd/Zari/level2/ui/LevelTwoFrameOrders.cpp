@@ -724,7 +724,8 @@ void CLevelTwoFrame::ShowEntrySettings() {
     if ((env_.oe.features2 & 0x1) != 0)
         for (const std::string& m : host_->MultiDestEntries())
             dests.push_back(m);
-    CL2OeSettingsDlg dlg(OeSettingsFrom(st, *host_), defaults, *host_, host_->Accounts(), dests, this);
+    CL2OeSettingsDlg dlg(OeSettingsFrom(st, *host_), defaults, *host_, host_->Accounts(), dests, this,
+                         OeStopChoices(env_.oe));
     dlg.setObjectName("L2OeSettingsDlg");
     if (dlg.exec() == QDialog::Accepted) {
         ApplyOeSettings(dlg.Values(), *host_, st);

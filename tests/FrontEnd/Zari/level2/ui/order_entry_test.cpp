@@ -541,6 +541,43 @@ TEST_F(OrderEntryTest, TheSecondRowShownLateHoldsWhatTheRulesGaveItMeanwhile) {
     EXPECT_FALSE(Ctl(*late, 1530)->isVisible());
 }
 
+// The stop choices offer what the station has: the second stop type only with its station bit and
+// the shell's flag, the first not on an 'L' market; the choice kept is the entry's, not its place.
+TEST_F(OrderEntryTest, EntrySettingsStopChoicesFollowTheStation) {
+    struct Case {
+        char market;
+        int features1;
+        std::vector<std::string> entries;
+    } const cases[] = {{0, 0, {"", T(2823)}}, {0, 0x100, {"", T(2823), T(2824)}}, {'L', 0x100, {"", T(2824)}}};
+    for (const Case& c : cases) {
+        env.oe.marketCode = c.market;
+        env.oe.features1 = c.features1;
+        env.oe.extraStopType = true;
+        auto f = Open();
+        f->View()->Settings().BuyPrice = "(Bid)";
+        f->View()->Settings().PriceDef = true;
+        std::vector<std::string> shown;
+        QTimer::singleShot(0, [&] {
+            auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dlg, nullptr);
+            auto* stop = FindCtrlAs<QComboBox>(dlg, 1258);
+            for (int i = 0; i < stop->count(); ++i)
+                shown.push_back(stop->itemText(i).toStdString());
+            stop->setCurrentIndex(stop->count() - 1);
+            FindCtrlAs<QLineEdit>(dlg, 1246)->setText("100");
+            FindCtrlAs<QComboBox>(dlg, 1244)->setCurrentIndex(0);
+            FindCtrlAs<QComboBox>(dlg, 502)->setEditText("(Ask)");
+            FindCtrlAs<QComboBox>(dlg, 1245)->setEditText("100");
+            QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, 1), Qt::LeftButton);
+            if (dlg->isVisible())
+                dlg->reject();
+        });
+        f->OnCommand(33110);
+        EXPECT_EQ(shown, c.entries) << c.market << " " << c.features1;
+        EXPECT_EQ(f->View()->Settings().BuyStp, c.entries.back() == T(2824) ? 2 : 1) << c.market;
+    }
+}
+
 TEST_F(OrderEntryTest, EntrySettingsDialogAppliesOnOkAndRefusesBadRules) {
     auto f = Open();
     std::vector<std::string> warnings;
