@@ -17,6 +17,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDialog>
+#include <QPushButton>
+#include <QTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -66,6 +69,17 @@ TEST_F(LevelTwoBarsLive, DepthBarFollowsTheServersBookAndTheSheetResubscribesAnd
         chosen.setPointSize(14);
         chosen.setBold(true);
         sheet.General()->SetFont(chosen);  // as the font dialog gives it
+        // The font button opens the dialog on that font.
+        QFont offered;
+        QTimer::singleShot(0, [&offered] {
+            if (auto* dlg = qobject_cast<QFontDialog*>(QApplication::activeModalWidget())) {
+                offered = dlg->currentFont();
+                dlg->reject();
+            }
+        });
+        QTest::mouseClick(FindCtrlAs<QPushButton>(sheet.General(), 1045), Qt::LeftButton);
+        EXPECT_EQ(offered.pointSize(), 14);
+        EXPECT_TRUE(offered.bold());
         sheet.Tabs()->setCurrentIndex(1);
         QApplication::processEvents();
         auto* filters = FindCtrlAs<QCheckBox>(sheet.Book(), 1014);
