@@ -367,8 +367,13 @@ TEST_F(ExtraBarsTest, MakerColoursAndSymbolMakersKeepTheirListsAndCancelLeavesTh
     EXPECT_TRUE(colours.empty());  // Cancel leaves the map
     {
         CL2MakerColorsDlg d(nullptr, DlgText, colours);
-        QTest::keyClicks(FindCtrlAs<QLineEdit>(&d, 2038), "NSDQ");
-        QTest::mouseClick(FindCtrlAs<QPushButton>(&d, 1090), Qt::LeftButton);
+        for (const char* maker : {"NSDQ", "EDGX"}) {
+            QTest::keyClicks(FindCtrlAs<QLineEdit>(&d, 2038), maker);
+            QTest::mouseClick(FindCtrlAs<QPushButton>(&d, 1090), Qt::LeftButton);
+        }
+        auto* items = FindCtrlAs<QTreeWidget>(&d, 2025);
+        items->setCurrentItem(items->findItems("EDGX", Qt::MatchExactly).value(0));  // Delete removes the marked one
+        QTest::keyClick(items, Qt::Key_Delete);
         d.accept();
     }
     ASSERT_EQ(colours.size(), 1u);
@@ -385,6 +390,10 @@ TEST_F(ExtraBarsTest, MakerColoursAndSymbolMakersKeepTheirListsAndCancelLeavesTh
     EXPECT_FALSE(d.ImportFrom("missing.txt"));
     EXPECT_EQ(boxes.Count(), boxesBefore + 1);
     EXPECT_EQ(d.List().Items().size(), 2u);  // the list stays as it was
+    auto* symbols = FindCtrlAs<QTreeWidget>(&d, 2085);
+    symbols->setCurrentItem(symbols->topLevelItem(0));
+    QTest::keyClick(symbols, Qt::Key_Delete);
+    EXPECT_EQ(d.List().Items().size(), 1u);
     d.OnRemoveAll();
     ASSERT_TRUE(d.ImportFrom("makers.txt"));
     d.accept();
