@@ -363,7 +363,7 @@ void CAddRemoveEcnsDlg::Start() {
             makers = *target_.selected;
         mode = target_.activeMode != nullptr ? *target_.activeMode : 0;
     } else if (!ReadFilterFile(texts_(3466), m_strName, {texts_(3467), texts_(3468)}, mode, makers)) {
-        Warn(this, WithPath(texts_(2935), m_strName), texts_(3469));
+        Warn(this, WithPath(texts_(2935), WithPath(texts_(3466), m_strName)), texts_(3469));
     }
     mode_->setCurrentIndex(mode == 1 ? 1 : 0);
     for (const auto& m : makers)
@@ -408,7 +408,7 @@ void CAddRemoveEcnsDlg::accept() {
     } else if (!ValidFilterName(name) ||
                !WriteFilterFile(texts_(3466), name, mode, makers, {texts_(3467), texts_(3468)})) {
         // A name that is not a plain file name never reaches the file system.
-        Warn(this, WithPath(texts_(2935), name), texts_(3469));
+        Warn(this, WithPath(texts_(2935), WithPath(texts_(3466), name)), texts_(3469));
         name_->setFocus();
         return;
     }

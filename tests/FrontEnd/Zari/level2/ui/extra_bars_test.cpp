@@ -401,6 +401,10 @@ TEST_F(ExtraBarsTest, MakerColoursAndSymbolMakersKeepTheirListsAndCancelLeavesTh
     EXPECT_EQ(symbolMakers.at("IBM"), (std::vector<std::string>{"ARCA", "NSDQ"}));
 }
 
+static std::string FilterPathOf(std::string pattern, const std::string& name) {
+    return pattern.replace(pattern.find("%s"), 2, name);
+}
+
 TEST_F(ExtraBarsTest, FilterListCreatesEditsAndDeletesFilesOnlyInsideTheFilterFolder) {
     tvltest::TempWorkDir dir;
     std::vector<std::string> selected{"EDGX"};
@@ -430,7 +434,7 @@ TEST_F(ExtraBarsTest, FilterListCreatesEditsAndDeletesFilesOnlyInsideTheFilterFo
     EXPECT_EQ(boxes.LastText(), "filter exists");
     nextName = "../evil";
     list.OnNew();
-    EXPECT_EQ(boxes.LastText(), "cannot write ../evil");
+    EXPECT_EQ(boxes.LastText(), "cannot write " + FilterPathOf(DlgText(3466), "../evil"));  // the file's path
     EXPECT_FALSE(std::filesystem::exists("evil.ltf"));
     EXPECT_EQ(list.List()->count(), 2);
 
