@@ -109,6 +109,12 @@ CLevelTwoFrame::CLevelTwoFrame(const CLevelTwoEnv& env, const std::string& symbo
     m_bSnapParent = st.SnapParent;
     m_nSnapGroup = st.SnapGroup;
     m_nSnapSide = st.SnapSide;
+    // A window saved on top, or as the link target, opens so again.
+    m_bTopmost = st.Topmost;
+    if (m_bTopmost)
+        SetTopmost();
+    if (st.LinkTarget)
+        SetLinkTarget(true);
     levelOne_->setVisible(st.DialogBars[0]);
     if (env_.global != nullptr)
         SetSymbolCompletion(levelOne_->SymbolBox(), env_.global->SymAutoComplete);
@@ -762,6 +768,7 @@ void CLevelTwoFrame::SaveSettings(int instance) {
     st.FocusWnd = m_bFocusWnd;
     st.Tabstop = m_bTabStop;
     st.Topmost = m_bTopmost;
+    st.LinkTarget = m_bFollowAll;
     st.SnapParent = m_bSnapParent;
     st.SnapGroup = m_nSnapGroup;
     st.SnapSide = m_nSnapSide;
