@@ -604,6 +604,8 @@ void COrderEntryDlgBar::ApplyPriceRule(int sideBtn) {
             rule = DoubleToString(p, false);
     }
     price_->setEditText(Q(rule));
+    if (QLineEdit* edit = price_->lineEdit(); edit != nullptr && edit->hasFocus())
+        edit->selectAll();  // typing replaces the proposed price
 }
 
 void COrderEntryDlgBar::Prefill() {

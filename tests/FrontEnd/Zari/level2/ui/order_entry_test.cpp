@@ -924,6 +924,23 @@ TEST_F(OrderEntryTest, ATypedAccountTakesItsPosition) {
     EXPECT_EQ(f->Position(), 0);
 }
 
+// A prefill into a focused field selects what it wrote, so that typing replaces it.
+TEST_F(OrderEntryTest, APrefillSelectsTheFocusedFieldsText) {
+    auto f = Open();
+    f->View()->Settings().PriceDef = true;
+    f->View()->Settings().BuyPrice = "(Bid)";
+    f->View()->Settings().SellPrice = "(Ask)";
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    for (QLineEdit* edit : {static_cast<QLineEdit*>(f->EntryBar()->QtyEdit()), f->EntryBar()->PriceBox()->lineEdit()}) {
+        edit->setFocus();
+        edit->deselect();
+        f->EntryBar()->Prefill();
+        EXPECT_FALSE(edit->text().isEmpty());
+        EXPECT_EQ(edit->selectedText(), edit->text()) << GetCtrlId(edit);
+    }
+}
+
 TEST_F(OrderEntryTest, ClicksOnTheQuoteBarFillTheTicket) {
     auto f = Open();
     f->OnFastTick();  // the bar shows the quote
