@@ -13,6 +13,8 @@ struct L2DeskOrderFacts {
     char instrument = 'E';
     int quantity = 0, leaves = 0;
     std::string symbol, priceText, dest, acct;
+    // What the order entry takes from it when it loads the order.
+    std::string broker, commission, trader, currency;
 };
 
 // The shell's desk orders by record id; the pointer lives until the next cache rebuild.

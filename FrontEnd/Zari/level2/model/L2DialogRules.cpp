@@ -83,6 +83,15 @@ L2OeSettingsValues OeSettingsDefaults(const CLevelTwoSettings& g, const IL2Order
     return v;
 }
 
+std::vector<int> OeStopChoices(const L2OeGlobals& g) {
+    std::vector<int> out{0};
+    if (g.marketCode != 'L')
+        out.push_back(1);
+    if ((g.features1 & 0x100) != 0 && g.extraStopType)
+        out.push_back(2);
+    return out;
+}
+
 L2DialogCheck CheckOeSettings(const L2OeSettingsValues& v, const IL2OrderHost& host) {
     int n = 0;
     if (!ReadInt(v.qtyToOpen, n) || n <= 0)

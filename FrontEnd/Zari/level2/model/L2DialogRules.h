@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "FrontEnd/Zari/level2/model/L2OrderHost.h"
 #include "FrontEnd/Zari/ordersend/EntryDefaults.h"
@@ -35,6 +36,9 @@ struct L2DialogCheck {
 L2OeSettingsValues OeSettingsFrom(const CLevelTwoSettings& st, const IL2OrderHost& host);
 // The reset button: the [OES-General] defaults, UpdatePrice off, account and destination "*".
 L2OeSettingsValues OeSettingsDefaults(const CLevelTwoSettings& globalDefaults, const IL2OrderHost& host);
+// The stop choices the settings dialog offers, in its list's order: none (0), the first stop type
+// (1) unless the station's market is 'L', the second (2) with its station bit and the shell's flag.
+std::vector<int> OeStopChoices(const L2OeGlobals& g);
 // OK's checks in order; on success the settings take the values.
 L2DialogCheck CheckOeSettings(const L2OeSettingsValues& v, const IL2OrderHost& host);
 void ApplyOeSettings(const L2OeSettingsValues& v, const IL2OrderHost& host, CLevelTwoSettings& st);
@@ -56,6 +60,9 @@ struct L2ReserveValues {
     std::int64_t locateTime = 0;
     bool rcvdOn = false;
     std::int64_t rcvdTime = 0;
+    // The application's quantity and price steps the spins follow (-1: by the round lot).
+    int qtyStep = 100;
+    double priceStep = 0;
 };
 // The checks of a send button: round lot, peg type, the two prices, the two extended values.
 L2DialogCheck CheckReserve(const L2ReserveValues& v, const IL2OrderHost& host);

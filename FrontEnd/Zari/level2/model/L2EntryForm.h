@@ -39,6 +39,7 @@ struct L2QuoteFacts {
     int bidSize = 0, askSize = 0, lastSize = 0;
     char listingExch = 0;
     int specialState = 0;
+    int decimals = 2;  // the decimals the window shows its prices with
 };
 
 class IL2EntryForm {

@@ -106,6 +106,12 @@ std::string CL2EntryRules::ResolveDestination(const std::string& symbol) const {
     return d.empty() ? g_.defaultDest : d;
 }
 
+std::string CL2EntryRules::DeskOrderDestination(const std::string& recordDest, const std::string& symbol) const {
+    if (!recordDest.empty() && recordDest != "<Use Global Default>")
+        return recordDest;
+    return ResolveDestination(symbol);
+}
+
 std::string CL2EntryRules::ResolveOrderAccount(const std::string& text, const std::string& symbol) const {
     if (text.empty())
         return {};

@@ -37,6 +37,9 @@ public:
     bool AllHighlighted() const { return st_.ButtonHilite == 1; }
 
     std::string ResolveDestination(const std::string& symbol) const;
+    // The destination a loaded desk order goes to: its dropped record's, unless that is empty or
+    // the global-default entry; then the symbol's default destination.
+    std::string DeskOrderDestination(const std::string& recordDest, const std::string& symbol) const;
     std::string ResolveOrderAccount(const std::string& text, const std::string& symbol) const;
     // Texts of the side buttons' sides.
     std::string SideText(int sideBtn) const;

@@ -60,6 +60,21 @@ std::string WithPath(std::string text, const std::string& path) {
         text.replace(at, 2, path);
     return text;
 }
+// Runs an action on the Delete key of the widget it watches.
+class DeleteKeyFilter : public QObject {
+public:
+    DeleteKeyFilter(QObject* parent, std::function<void()> action) : QObject(parent), action_(std::move(action)) {}
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
+            action_();
+            return true;
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    std::function<void()> action_;
+};
 int Marked(QTreeWidget* t) {
     return t->currentItem() != nullptr ? t->indexOfTopLevelItem(t->currentItem()) : -1;
 }
@@ -104,6 +119,7 @@ CL2MakerColorsDlg::CL2MakerColorsDlg(QWidget* parent, L2Texts texts, std::map<st
     };
     connect(name_, &QLineEdit::textChanged, this, enable);
     connect(items_, &QTreeWidget::currentItemChanged, this, enable);
+    items_->installEventFilter(new DeleteKeyFilter(this, [this] { OnRemove(); }));
     list_.FromMap(map_);
     Fill();
     enable();
@@ -204,6 +220,7 @@ CL2SymMakersDlg::CL2SymMakersDlg(QWidget* parent, L2Texts texts, std::map<std::s
     connect(symbol_, &QLineEdit::textChanged, this, enable);
     connect(names_, &QLineEdit::textChanged, this, enable);
     connect(items_, &QTreeWidget::currentItemChanged, this, enable);
+    items_->installEventFilter(new DeleteKeyFilter(this, [this] { OnRemove(); }));
     list_.FromMap(map_);
     Fill();
     enable();
@@ -346,7 +363,7 @@ void CAddRemoveEcnsDlg::Start() {
             makers = *target_.selected;
         mode = target_.activeMode != nullptr ? *target_.activeMode : 0;
     } else if (!ReadFilterFile(texts_(3466), m_strName, {texts_(3467), texts_(3468)}, mode, makers)) {
-        Warn(this, WithPath(texts_(2935), m_strName), texts_(3469));
+        Warn(this, WithPath(texts_(2935), WithPath(texts_(3466), m_strName)), texts_(3469));
     }
     mode_->setCurrentIndex(mode == 1 ? 1 : 0);
     for (const auto& m : makers)
@@ -391,7 +408,7 @@ void CAddRemoveEcnsDlg::accept() {
     } else if (!ValidFilterName(name) ||
                !WriteFilterFile(texts_(3466), name, mode, makers, {texts_(3467), texts_(3468)})) {
         // A name that is not a plain file name never reaches the file system.
-        Warn(this, WithPath(texts_(2935), name), texts_(3469));
+        Warn(this, WithPath(texts_(2935), WithPath(texts_(3466), name)), texts_(3469));
         name_->setFocus();
         return;
     }
@@ -479,23 +496,6 @@ void CMakerFiltersDlg::OnDelete() {
 
 // ---- ECN or destination list ---------------------------------------------------------------------
 
-namespace {
-// Runs an action on the Delete key of the widget it watches.
-class DeleteKeyFilter : public QObject {
-public:
-    DeleteKeyFilter(QObject* parent, std::function<void()> action) : QObject(parent), action_(std::move(action)) {}
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
-            action_();
-            return true;
-        }
-        return QObject::eventFilter(watched, e);
-    }
-
-private:
-    std::function<void()> action_;
-};
-} // namespace
 
 CSpecificEcnsDlg::CSpecificEcnsDlg(QWidget* parent, L2Texts texts) : QDialog(parent), texts_(std::move(texts)) {
     auto* g = new QGridLayout(this);

@@ -50,7 +50,8 @@ void SetComboText(QComboBox* c, const std::string& text) {
 
 CL2OeSettingsDlg::CL2OeSettingsDlg(const L2OeSettingsValues& values, const CLevelTwoSettings& defaults,
                                    IL2OrderHost& host, const std::vector<std::string>& accounts,
-                                   const std::vector<std::string>& dests, QWidget* parent)
+                                   const std::vector<std::string>& dests, QWidget* parent,
+                                   const std::vector<int>& stopChoices)
     : QDialog(parent), host_(host), defaults_(defaults) {
     auto* grid = new QGridLayout(this);
     open_ = Edit(this, 1243);
@@ -61,9 +62,12 @@ CL2OeSettingsDlg::CL2OeSettingsDlg(const L2OeSettingsValues& values, const CLeve
     flat_ = Combo(this, 1244, {host.Text(2821), host.Text(2822)}, false);
     buy_ = Combo(this, 501, {}, true);
     sell_ = Combo(this, 502, {}, true);
-    const std::vector<std::string> stops{"", host.Text(2823), host.Text(2824)};
-    buyStp_ = Combo(this, 1258, stops, false);
-    sellStp_ = Combo(this, 1259, stops, false);
+    // Each entry carries its stop choice: the list offers only what the station has.
+    buyStp_ = Combo(this, 1258, {}, false);
+    sellStp_ = Combo(this, 1259, {}, false);
+    for (QComboBox* c : {buyStp_, sellStp_})
+        for (int code : stopChoices)
+            c->addItem(code == 0 ? QString() : Q(host.Text(code == 1 ? 2823 : 2824)), code);
     // Captions of the dialog template, each under the id of the field it names (the Level 1 and
     // mini settings dialogs share them).
     const auto label = [&host](int id, const char* english) {
@@ -132,8 +136,8 @@ void CL2OeSettingsDlg::SetValues(const L2OeSettingsValues& v) {
     SetComboText(flat_, v.flatPrice);
     buy_->setEditText(Q(v.buyRule));
     sell_->setEditText(Q(v.sellRule));
-    buyStp_->setCurrentIndex(v.buyStp);
-    sellStp_->setCurrentIndex(v.sellStp);
+    buyStp_->setCurrentIndex(buyStp_->findData(v.buyStp));
+    sellStp_->setCurrentIndex(sellStp_->findData(v.sellStp));
     priceDef_->setChecked(v.priceDef);
     asNum_->setChecked(v.priceAsNum);
     update_->setChecked(v.updatePrice);
@@ -166,8 +170,8 @@ L2OeSettingsValues CL2OeSettingsDlg::Values() const {
     v.flatPrice = S(flat_->currentText());
     v.buyRule = S(buy_->currentText());
     v.sellRule = S(sell_->currentText());
-    v.buyStp = std::max(0, buyStp_->currentIndex());
-    v.sellStp = std::max(0, sellStp_->currentIndex());
+    v.buyStp = buyStp_->currentIndex() >= 0 ? buyStp_->currentData().toInt() : 0;
+    v.sellStp = sellStp_->currentIndex() >= 0 ? sellStp_->currentData().toInt() : 0;
     v.priceDef = priceDef_->isChecked();
     v.priceAsNum = asNum_->isChecked();
     v.updatePrice = update_->isChecked();
@@ -214,6 +218,7 @@ CL2ReserveQtyDlg::CL2ReserveQtyDlg(const L2ReserveValues& values, int initialSid
     auto* display = qtyEdit(1307);
     display_ = display;
     display_->setText(QString::number(values.display));
+    display->SetIncAmt(values.qtyStep);
     spun(display, 1155, qtyStep(display));
     reserve_ = Combo(this, 1387, {host.Text(2913)}, true);
     SetComboText(reserve_, values.reserve.empty() ? host.Text(2913) : values.reserve);
@@ -229,6 +234,8 @@ CL2ReserveQtyDlg::CL2ReserveQtyDlg(const L2ReserveValues& values, int initialSid
     auto* pegPrice = new CPriceEdit(this);
     SetCtrlId(pegPrice, 1357);
     pegPrice->SetPrecision(6);
+    if (values.priceStep > 0)
+        pegPrice->SetIncAmt(values.priceStep);
     pegPrice_ = pegPrice;
     spun(pegPrice, 1363, [pegPrice](int delta) { pegPrice->IncrementPrice(delta > 0 ? 1 : -1, true, false, true); });
     auto* pegOffset = amountEdit(1366);
@@ -251,6 +258,7 @@ CL2ReserveQtyDlg::CL2ReserveQtyDlg(const L2ReserveValues& values, int initialSid
     auto* locateQty = qtyEdit(1608);
     locateQty_ = locateQty;
     locateQty_->setText(QString::number(values.locateQty));
+    locateQty->SetIncAmt(values.qtyStep);
     spun(locateQty, 1256, qtyStep(locateQty));
     const auto timeEdit = [this](int id, std::int64_t t) {
         auto* e = new QDateTimeEdit(t != 0 ? QDateTime::fromSecsSinceEpoch(t) : QDateTime::currentDateTime(), this);

@@ -21,7 +21,7 @@ public:
     // values: the view's values; defaults: the [OES-General] defaults for the reset button.
     CL2OeSettingsDlg(const L2OeSettingsValues& values, const CLevelTwoSettings& defaults, IL2OrderHost& host,
                      const std::vector<std::string>& accounts, const std::vector<std::string>& dests,
-                     QWidget* parent = nullptr);
+                     QWidget* parent = nullptr, const std::vector<int>& stopChoices = {0, 1, 2});
     L2OeSettingsValues Values() const;
     void SetValues(const L2OeSettingsValues& v);
     void accept() override;

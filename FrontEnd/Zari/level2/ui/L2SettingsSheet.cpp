@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "gui/controls/ColourButton.h"
@@ -114,7 +115,13 @@ CL2GeneralPg::CL2GeneralPg(QWidget* parent, L2Texts texts, CL2GeneralModel& mode
     connect(defaults, &QPushButton::clicked, this, &CL2GeneralPg::OnDefaults);
     connect(fontButton, &QPushButton::clicked, this, [this] {
         bool ok = false;
+        // The dialog opens on the page's font: face, size, weight and slant.
         QFont start(Q(font.lfFaceName));
+        if (hasFont && font.lfHeight != 0)
+            start.setPointSize(std::max(1, static_cast<int>(std::lround(std::abs(72.0 * font.lfHeight) /
+                                                                         std::max(1, logicalDpiY())))));
+        start.setBold(font.lfWeight >= 700);
+        start.setItalic(font.lfItalic != 0);
         const QFont chosen = QFontDialog::getFont(&ok, start, this, {}, QFontDialog::DontUseNativeDialog);
         if (ok)
             SetFont(chosen);

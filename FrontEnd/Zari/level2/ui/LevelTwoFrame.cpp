@@ -15,6 +15,7 @@
 #include "FrontEnd/Zari/level2/ui/L2ExtraBars.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
 #include "FrontEnd/Zari/level2/ui/OpenOrdersBar.h"
+#include "gui/grid/GridCtrl.h"
 #include "FrontEnd/Zari/level2/ui/OrderEntryDlgBar.h"
 #include "msg/account/Position.h"
 #include "msg/control/GeneralMsg.h"
@@ -108,6 +109,12 @@ CLevelTwoFrame::CLevelTwoFrame(const CLevelTwoEnv& env, const std::string& symbo
     m_bSnapParent = st.SnapParent;
     m_nSnapGroup = st.SnapGroup;
     m_nSnapSide = st.SnapSide;
+    // A window saved on top, or as the link target, opens so again.
+    m_bTopmost = st.Topmost;
+    if (m_bTopmost)
+        SetTopmost();
+    if (st.LinkTarget)
+        SetLinkTarget(true);
     levelOne_->setVisible(st.DialogBars[0]);
     if (env_.global != nullptr)
         SetSymbolCompletion(levelOne_->SymbolBox(), env_.global->SymAutoComplete);
@@ -126,6 +133,7 @@ CLevelTwoFrame::CLevelTwoFrame(const CLevelTwoEnv& env, const std::string& symbo
     entry_->ArrangeSideButtons();
     status_->setVisible(st.StatusVisible);
     view_->SetUpGrids();
+    openOrders_->SetOrderFont(view_->Grid(Side::Bid)->GetGridFont());
     if (st.HasWindowPos && !CLevelTwoSettings::IsDefaultsSection(m_strSection))
         PlaceWindow({st.WindowPos[0], st.WindowPos[1], st.WindowPos[2], st.WindowPos[3]}, true);
     else
@@ -481,6 +489,9 @@ void CLevelTwoFrame::TakeLevelOneQuote(const CQuoteMsg& q, bool reply) {
         entryResetPending_ = false;
         entry_->ResetForSymbol({});
         ApplyEntryAccount();
+        // A window on a desk order takes the order's fields over the defaults.
+        if (!applyHotkeyPending_ && !sender_->PendingSend() && !desk_->isHidden())
+            LoadDeskOrder();
         if (applyHotkeyPending_) {
             applyHotkeyPending_ = false;
             ApplyHotkeyToEntry();
@@ -772,6 +783,7 @@ void CLevelTwoFrame::SaveSettings(int instance) {
     st.FocusWnd = m_bFocusWnd;
     st.Tabstop = m_bTabStop;
     st.Topmost = m_bTopmost;
+    st.LinkTarget = m_bFollowAll;
     st.SnapParent = m_bSnapParent;
     st.SnapGroup = m_nSnapGroup;
     st.SnapSide = m_nSnapSide;

@@ -153,6 +153,9 @@ public:
     std::function<int(CL2SettingsSheet&)> sheetRunner;
     // Selects (adding it) the desk order of a record id in the desk bar and follows it.
     void SelectDeskOrder(int recordId);
+    // The chosen desk order into the order-entry bar, with what its drop recorded (account,
+    // destination, TIF); nothing without a drop record or while the bar is off.
+    void LoadDeskOrder();
     // A drop of text on the window: a desk order ("_TVL~") or a symbol. Always dropped.
     void DropText(const std::string& text);
     const std::map<int, L2DeskDrop>& DeskDrops() const { return sendState_.deskDrops; }

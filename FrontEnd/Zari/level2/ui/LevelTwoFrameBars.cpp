@@ -123,6 +123,33 @@ void CLevelTwoFrame::SelectDeskOrder(int recordId) {
     OnDeskOutcome(outcome);
 }
 
+void CLevelTwoFrame::LoadDeskOrder() {
+    const L2DeskOrderFacts* o = desk_->Model().Chosen();
+    if (!entry_->orderEntryShown || o == nullptr)
+        return;
+    const auto it = sendState_.deskDrops.find(o->recordId);
+    if (it == sendState_.deskDrops.end())
+        return;
+    // Copies: the account's refresh below may reach the cache, which owns the order.
+    const L2DeskOrderFacts order = *o;
+    const L2DeskDrop rec = it->second;
+    SetAccount(order.symbol, rec.acct, false);
+    levelOne_->SetSymbolText(order.symbol);
+    entry_->SetText(L2Ctl::Acct, rec.acct);
+    entry_->Select(L2Ctl::Tif, rec.tif);
+    entry_->SetText(L2Ctl::Broker, order.broker);
+    entry_->SetText(L2Ctl::Qty, std::to_string(order.leaves));
+    entry_->SetText(L2Ctl::Price, order.priceText);
+    const std::string dest = rules_->DeskOrderDestination(rec.dest, order.symbol);
+    entry_->Select(L2Ctl::Dest, dest);
+    entry_->ApplyDestinationDisplay(dest);
+    entry_->Select(L2Ctl::Commission, order.commission);
+    entry_->Select(L2Ctl::Trader, order.trader);
+    entry_->Select(L2Ctl::Currency, order.currency);
+    if (const int side = SideButtonOf(order.side); side != 0)
+        entry_->HighlightSide(side);
+}
+
 void CLevelTwoFrame::OnDeskOutcome(int outcome) {
     // The order chosen, by the window or in the bar's list, is the one the window's orders go out for.
     if (outcome == CL2DeskModel::kChangeSymbol || outcome == CL2DeskModel::kLoadEntry)
@@ -144,10 +171,7 @@ void CLevelTwoFrame::OnDeskOutcome(int outcome) {
             ChangeSymbol(o->symbol, false, true);
         break;
     case CL2DeskModel::kLoadEntry:
-        if (const L2DeskOrderFacts* o = desk_->Model().Chosen()) {
-            entry_->SetText(L2Ctl::Qty, std::to_string(o->leaves));
-            entry_->SetText(L2Ctl::Price, o->priceText);
-        }
+        LoadDeskOrder();
         break;
     case CL2DeskModel::kLostSelected:
         desk_->Refresh();

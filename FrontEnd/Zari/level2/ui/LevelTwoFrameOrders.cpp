@@ -151,6 +151,7 @@ L2QuoteFacts CLevelTwoFrame::QuoteFacts() const {
     f.askSize = std::max(q.AskSize, 0);
     f.lastSize = std::max(q.LastSize, 0);
     f.listingExch = q.ListingExch.empty() ? 0 : q.ListingExch[0];
+    f.decimals = std::max(view_->Settings().PriceDecimals, 2);  // as the quote bars show them
     return f;
 }
 
@@ -726,7 +727,8 @@ void CLevelTwoFrame::ShowEntrySettings() {
     if ((env_.oe.features2 & 0x1) != 0)
         for (const std::string& m : host_->MultiDestEntries())
             dests.push_back(m);
-    CL2OeSettingsDlg dlg(OeSettingsFrom(st, *host_), defaults, *host_, host_->Accounts(), dests, this);
+    CL2OeSettingsDlg dlg(OeSettingsFrom(st, *host_), defaults, *host_, host_->Accounts(), dests, this,
+                         OeStopChoices(env_.oe));
     dlg.setObjectName("L2OeSettingsDlg");
     if (dlg.exec() == QDialog::Accepted) {
         ApplyOeSettings(dlg.Values(), *host_, st);
@@ -752,6 +754,10 @@ void CLevelTwoFrame::ShowReserveOrderDialog() {
     v.reserve = host_->Text(2913);
     v.locateAllowed = (env_.oe.features2 & 0x40) != 0;
     v.locateBroker = env_.oe.defLocateBroker;
+    if (env_.global != nullptr) {
+        v.qtyStep = env_.global->QtyInc;
+        v.priceStep = env_.global->PriceInc;
+    }
     int initial = 103;
     if (view_->Settings().ButtonHilite == 3)
         switch (entry_->Highlighted()) {

@@ -7,6 +7,7 @@
 #include "FrontEnd/Zari/level2/ui/L2SettingsSheet.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
+#include "FrontEnd/Zari/level2/ui/OpenOrdersBar.h"
 #include "gui/grid/GridCtrl.h"
 
 namespace tvl::level2 {
@@ -66,6 +67,7 @@ void CLevelTwoFrame::ShowSettingsSheet() {
     view_->SetUpGrids();
     view_->ApplyColors();
     bbo_->ResetHighlights(st.BboHilite);
+    openOrders_->SetOrderFont(view_->Grid(Side::Bid)->GetGridFont());
     RefreshBook();
     if (!symbol.empty())
         Subscribe(symbol, true, true);

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <cmath>
 
 #include "FrontEnd/Zari/level2/ui/L2Cells.h"
 #include "gui/grid/GridCtrl.h"
@@ -152,7 +153,20 @@ int CLevelTwoView::FittingWidth() const {
     return width;
 }
 
+QFont CLevelTwoView::GridFontOf(const tvl::settings::LogFont& lf, int logPixelsY) {
+    QFont f(QString::fromStdString(lf.lfFaceName));
+    if (lf.lfHeight != 0)
+        f.setPointSizeF(std::max(1.0, std::abs(72.0 * lf.lfHeight / std::max(1, logPixelsY))));
+    f.setBold(lf.lfWeight >= 700);
+    f.setItalic(lf.lfItalic != 0);
+    return f;
+}
+
 void CLevelTwoView::SetUpGrids() {
+    // The window's font (or the sheet's choice) first: the default column widths measure with it.
+    if (settings_.GridFontRead)
+        for (CGridCtrl* g : {bidGrid_, askGrid_})
+            g->SetGridFont(GridFontOf(settings_.GridFont, logicalDpiY()));
     SetUpGrid(bidGrid_, bidKinds_, settings_.BidCols);
     SetUpGrid(askGrid_, askKinds_, settings_.AskCols);
     for (CGridCtrl* g : {bidGrid_, askGrid_})

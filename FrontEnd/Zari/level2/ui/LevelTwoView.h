@@ -37,6 +37,8 @@ public:
     // The width both grids need to show all their columns whole, with their scroll bars.
     int FittingWidth() const;
     void SetUpGrids();
+    // The font of a stored description, its height at the screen's resolution.
+    static QFont GridFontOf(const tvl::settings::LogFont& font, int logPixelsY);
     void RebuildGridRows();
     void ClearGridRowLinks();
     // Colours from the theme; both grids take the background, grid lines and their colour.

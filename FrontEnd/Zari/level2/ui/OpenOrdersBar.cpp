@@ -90,11 +90,8 @@ void COpenOrdersBar::BuildList() {
     list_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     list_->setShowGrid(false);
     list_->setToolTip(QString::fromStdString(host_.Text(2716)));
-    list_->setColumnWidth(0, 25);
-    list_->setColumnWidth(1, list_->fontMetrics().horizontalAdvance(QString::fromStdString(host_.Text(2711))) + 15);
     list_->horizontalHeader()->setStretchLastSection(true);
-    list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() + 4);
-    list_->setFixedHeight(list_->verticalHeader()->defaultSectionSize() + 2 * list_->frameWidth() + 1);
+    ApplyFont();
     list_->setStyleSheet("QTableWidget{background:#202020;color:#E6E6E6}");
     list_->installEventFilter(this);
     list_->viewport()->installEventFilter(this);
@@ -123,6 +120,25 @@ void COpenOrdersBar::BuildList() {
     });
     layout()->addWidget(list_);
     Refresh();  // the orders the model kept while the list was not built
+}
+
+void COpenOrdersBar::SetOrderFont(const QFont& font) {
+    font_ = font;
+    ApplyFont();
+}
+
+void COpenOrdersBar::ApplyFont() {
+    if (list_ == nullptr)
+        return;
+    const int top = model_.TopIndex();
+    if (font_)
+        list_->setFont(*font_);
+    list_->setColumnWidth(0, 25);
+    list_->setColumnWidth(1, list_->fontMetrics().horizontalAdvance(QString::fromStdString(host_.Text(2711))) + 15);
+    list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() + 4);
+    list_->setFixedHeight(list_->verticalHeader()->defaultSectionSize() + 2 * list_->frameWidth() + 1);
+    if (top >= 0 && top < list_->rowCount())
+        list_->scrollToItem(list_->item(top, 0), QAbstractItemView::PositionAtTop);
 }
 
 void COpenOrdersBar::Refresh() {

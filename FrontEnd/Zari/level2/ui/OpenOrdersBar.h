@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
+#include <QFont>
+#include <optional>
 #include <functional>
 
 #include "FrontEnd/Zari/orderform/L1OrderForm.h"
@@ -55,6 +57,8 @@ public:
     QTableWidget* List();
     bool ListBuilt() const { return list_ != nullptr; }
     void setVisible(bool visible) override;
+    // The window's book font: the list's rows, its height and its side column follow it.
+    void SetOrderFont(const QFont& font);
     bool quickOeMode = false;
     // The change dialog's run: true on OK with the new quantity and price (tests may replace it).
     std::function<bool(const CL2OpenOrders::Order&, const QRect&, int&, double&)> runChangeDialog;
@@ -77,6 +81,8 @@ private:
     IOrderGate& gate_;
     CL2OpenOrders model_;
     QTableWidget* list_ = nullptr;
+    std::optional<QFont> font_;
+    void ApplyFont();
     bool changing_ = false;
     int changingId_ = 0;
     QPointer<QDialog> changeDlg_;

@@ -27,6 +27,7 @@
 #include "gui/skin/ComboPopups.h"
 #include "gui/skin/StyleState.h"
 #include "platform/core/Format.h"
+#include "platform/core/Numbers.h"
 #include "platform/ui/CtrlId.h"
 
 namespace tvl::level2 {
@@ -184,6 +185,8 @@ COrderEntryDlgBar::COrderEntryDlgBar(CL2EntryRules& rules, QWidget* parent)
         emit accountChanged();
     });
     connect(acct_, &QComboBox::editTextChanged, this, [this] { SelectAccountCommission({}); });
+    // An account typed in the box is the order's account: the window takes its position.
+    connect(acct_->lineEdit(), &QLineEdit::textEdited, this, [this] { emit accountChanged(); });
     for (QComboBox* box : {acct_, dest_})
         connect(box, &QComboBox::currentTextChanged, this, [this, box] { ShowBoxTip(box); });
     InitControls();
@@ -613,6 +616,8 @@ void COrderEntryDlgBar::ApplyPriceRule(int sideBtn) {
             rule = DoubleToString(p, false);
     }
     price_->setEditText(Q(rule));
+    if (QLineEdit* edit = price_->lineEdit(); edit != nullptr && edit->hasFocus())
+        edit->selectAll();  // typing replaces the proposed price
 }
 
 void COrderEntryDlgBar::Prefill() {
@@ -722,7 +727,7 @@ void COrderEntryDlgBar::FillFromBid() {
     if (!rules_.Globals().disableQty)
         qty_->setText(QString::number(q.bidSize));
     if (!rules_.Globals().disablePrices)
-        price_->setEditText(Q(DoubleToString(q.bid, false)));
+        price_->setEditText(Q(DoubleToF(q.bid, q.decimals)));
     if (!rules_.Globals().disableSides)
         HighlightSide(rules_.Globals().takeJoin ? 1 : kBuyBtn);
     price_->setFocus();
@@ -735,7 +740,7 @@ void COrderEntryDlgBar::FillFromAsk() {
     if (!rules_.Globals().disableQty)
         qty_->setText(QString::number(q.askSize));
     if (!rules_.Globals().disablePrices)
-        price_->setEditText(Q(DoubleToString(q.ask, false)));
+        price_->setEditText(Q(DoubleToF(q.ask, q.decimals)));
     if (!rules_.Globals().disableSides)
         HighlightSide(rules_.Globals().takeJoin ? kBuyBtn : 1);
     price_->setFocus();
@@ -748,7 +753,7 @@ void COrderEntryDlgBar::FillFromLast() {
     if (!rules_.Globals().disableQty)
         qty_->setText(QString::number(q.lastSize));
     if (!rules_.Globals().disablePrices)
-        price_->setEditText(Q(DoubleToString(q.last, false)));
+        price_->setEditText(Q(DoubleToF(q.last, q.decimals)));
     price_->setFocus();
 }
 

@@ -7,6 +7,8 @@
 #include "FrontEnd/Zari/level2/ui/L2SettingsSheet.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
+#include "FrontEnd/Zari/level2/ui/OpenOrdersBar.h"
+#include "gui/grid/GridCtrl.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/Timers.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
@@ -15,10 +17,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDialog>
+#include <QPushButton>
+#include <QTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -59,6 +65,21 @@ TEST_F(LevelTwoBarsLive, DepthBarFollowsTheServersBookAndTheSheetResubscribesAnd
         sheet.show();
         auto* theme = FindCtrlAs<QComboBox>(sheet.General(), 1062);
         theme->setCurrentIndex(theme->findData(3488));
+        QFont chosen(QStringLiteral("DejaVu Sans"));
+        chosen.setPointSize(14);
+        chosen.setBold(true);
+        sheet.General()->SetFont(chosen);  // as the font dialog gives it
+        // The font button opens the dialog on that font.
+        QFont offered;
+        QTimer::singleShot(0, [&offered] {
+            if (auto* dlg = qobject_cast<QFontDialog*>(QApplication::activeModalWidget())) {
+                offered = dlg->currentFont();
+                dlg->reject();
+            }
+        });
+        QTest::mouseClick(FindCtrlAs<QPushButton>(sheet.General(), 1045), Qt::LeftButton);
+        EXPECT_EQ(offered.pointSize(), 14);
+        EXPECT_TRUE(offered.bold());
         sheet.Tabs()->setCurrentIndex(1);
         QApplication::processEvents();
         auto* filters = FindCtrlAs<QCheckBox>(sheet.Book(), 1014);
@@ -73,6 +94,12 @@ TEST_F(LevelTwoBarsLive, DepthBarFollowsTheServersBookAndTheSheetResubscribesAnd
     EXPECT_EQ(l2->View()->Settings().Theme, 1);
     EXPECT_FALSE(l2->View()->Settings().BookArca);
     EXPECT_EQ(book.Bands()[0].back, l2->View()->Settings().Schemes[tvl::level2::kClassic][0]);
+    for (Side side : {Side::Bid, Side::Ask}) {
+        const QFont& font = l2->View()->Grid(side)->GetGridFont();
+        EXPECT_EQ(qRound(font.pointSizeF()), 14) << "the chosen font did not reach the book";
+        EXPECT_TRUE(font.bold());
+    }
+    EXPECT_EQ(qRound(l2->OpenOrders()->List()->font().pointSizeF()), 14) << "the open orders kept their font";
     ASSERT_TRUE(PumpLive([&] { return !book.Rows(Side::Bid).empty() && !book.Rows(Side::Ask).empty(); }))
         << "the book did not fill again after the sheet";
     // No line of the ARCA book is left (ARCA may still quote as a participant of the list).

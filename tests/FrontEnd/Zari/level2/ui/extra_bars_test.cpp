@@ -181,7 +181,7 @@ TEST_F(ExtraBarsTest, DeskBarFollowsItsOrdersAndRefusesOthersThanEquities) {
     env.deskOrders = &desk;
     auto f = Open();
     f->OnCommand(33170);
-    f->SelectDeskOrder(7);  // the window's own symbol: the ticket takes the order
+    f->DropText("_TVL~B~IBM~10.05~500~ACC1~7~0~DAY~ARCA~");  // the window's own symbol: the ticket takes it
     auto* combo = FindCtrlAs<QComboBox>(f.get(), CL2DeskBar::kCombo);
     ASSERT_EQ(combo->count(), 1);
     EXPECT_EQ(combo->currentData().toInt(), 7);
@@ -212,6 +212,53 @@ TEST_F(ExtraBarsTest, DeskBarFollowsItsOrdersAndRefusesOthersThanEquities) {
     EXPECT_EQ(combo->count(), 1);
     EXPECT_EQ(combo->currentIndex(), -1);
     EXPECT_EQ(f->LevelOneBar()->SymbolText(), "");
+}
+
+// A dropped desk order loads the ticket with what its drop recorded and what the order holds:
+// account, TIF, destination (the symbol's default for the global-default entry), broker, open
+// quantity, side; a chosen order without a drop record leaves the ticket alone.
+TEST_F(ExtraBarsTest, AChosenDeskOrderLoadsItsFieldsIntoTheTicket) {
+    DeskOrders desk;
+    desk.orders[7] = {7, 'S', 'E', 500, 300, "IBM", "10.05", "DESK", "ACC1", "GSCO"};
+    desk.orders[8] = {8, 'B', 'E', 100, 100, "IBM", "10.01", "DESK", "ACC1"};
+    env.deskOrders = &desk;
+    auto f = Open();
+    COrderEntryDlgBar* bar = f->EntryBar();
+    f->DropText("_TVL~S~IBM~10.05~500~ACC2~7~0~GTC~NSDQ~");
+    EXPECT_EQ(bar->Text(L2Ctl::Acct), "ACC2");
+    EXPECT_EQ(bar->Text(L2Ctl::Tif), "GTC");
+    EXPECT_EQ(bar->Text(L2Ctl::Dest), "NSDQ");
+    EXPECT_EQ(bar->Text(L2Ctl::Display), "100");  // the destination's display quantity
+    EXPECT_EQ(bar->Text(L2Ctl::Broker), "GSCO");
+    EXPECT_EQ(bar->Text(L2Ctl::Qty), "300");
+    EXPECT_EQ(bar->Highlighted(), kSellBtn);
+
+    f->DropText("_TVL~S~IBM~10.05~500~ACC1~7~0~DAY~<Use Global Default>~");
+    EXPECT_EQ(bar->Text(L2Ctl::Dest), "ARCA");
+    EXPECT_EQ(bar->Text(L2Ctl::Acct), "ACC1");
+
+    bar->SetText(L2Ctl::Qty, "5");
+    f->SelectDeskOrder(8);  // listed, never dropped
+    EXPECT_EQ(bar->Text(L2Ctl::Qty), "5");
+    EXPECT_EQ(bar->Highlighted(), kSellBtn);
+
+    // An order of another symbol: the window switches, and the new symbol's first quote loads it.
+    desk.orders[9] = {9, 'T', 'E', 400, 400, "MSFT", "20.00", "DESK", "ACC1"};
+    f->DropText("_TVL~T~MSFT~20.00~400~ACC2~9~0~GTC~NSDQ~");
+    ASSERT_EQ(f->View()->Symbol(), "MSFT");
+    CQuoteMsg q;
+    q.Sym = "MSFT";
+    q.QuoteType = '1';
+    q.BidPrice = 20.0;
+    q.AskPrice = 20.02;
+    q.OpenPrice = 20.0;
+    q.SetSourceNo(127);
+    f->OnSubscribedData(&q, nullptr);
+    EXPECT_EQ(bar->Text(L2Ctl::Acct), "ACC2");
+    EXPECT_EQ(bar->Text(L2Ctl::Tif), "GTC");
+    EXPECT_EQ(bar->Text(L2Ctl::Dest), "NSDQ");
+    EXPECT_EQ(bar->Text(L2Ctl::Qty), "400");
+    EXPECT_EQ(bar->Highlighted(), kShortBtn);
 }
 
 TEST_F(ExtraBarsTest, SettingsSheetEditsSchemesAndBooksAndTheWindowResubscribesAndRedraws) {
@@ -322,8 +369,13 @@ TEST_F(ExtraBarsTest, MakerColoursAndSymbolMakersKeepTheirListsAndCancelLeavesTh
     EXPECT_TRUE(colours.empty());  // Cancel leaves the map
     {
         CL2MakerColorsDlg d(nullptr, DlgText, colours);
-        QTest::keyClicks(FindCtrlAs<QLineEdit>(&d, 2038), "NSDQ");
-        QTest::mouseClick(FindCtrlAs<QPushButton>(&d, 1090), Qt::LeftButton);
+        for (const char* maker : {"NSDQ", "EDGX"}) {
+            QTest::keyClicks(FindCtrlAs<QLineEdit>(&d, 2038), maker);
+            QTest::mouseClick(FindCtrlAs<QPushButton>(&d, 1090), Qt::LeftButton);
+        }
+        auto* items = FindCtrlAs<QTreeWidget>(&d, 2025);
+        items->setCurrentItem(items->findItems("EDGX", Qt::MatchExactly).value(0));  // Delete removes the marked one
+        QTest::keyClick(items, Qt::Key_Delete);
         d.accept();
     }
     ASSERT_EQ(colours.size(), 1u);
@@ -340,11 +392,19 @@ TEST_F(ExtraBarsTest, MakerColoursAndSymbolMakersKeepTheirListsAndCancelLeavesTh
     EXPECT_FALSE(d.ImportFrom("missing.txt"));
     EXPECT_EQ(boxes.Count(), boxesBefore + 1);
     EXPECT_EQ(d.List().Items().size(), 2u);  // the list stays as it was
+    auto* symbols = FindCtrlAs<QTreeWidget>(&d, 2085);
+    symbols->setCurrentItem(symbols->topLevelItem(0));
+    QTest::keyClick(symbols, Qt::Key_Delete);
+    EXPECT_EQ(d.List().Items().size(), 1u);
     d.OnRemoveAll();
     ASSERT_TRUE(d.ImportFrom("makers.txt"));
     d.accept();
     EXPECT_EQ(symbolMakers.at("MSFT"), (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(symbolMakers.at("IBM"), (std::vector<std::string>{"ARCA", "NSDQ"}));
+}
+
+static std::string FilterPathOf(std::string pattern, const std::string& name) {
+    return pattern.replace(pattern.find("%s"), 2, name);
 }
 
 TEST_F(ExtraBarsTest, FilterListCreatesEditsAndDeletesFilesOnlyInsideTheFilterFolder) {
@@ -376,7 +436,7 @@ TEST_F(ExtraBarsTest, FilterListCreatesEditsAndDeletesFilesOnlyInsideTheFilterFo
     EXPECT_EQ(boxes.LastText(), "filter exists");
     nextName = "../evil";
     list.OnNew();
-    EXPECT_EQ(boxes.LastText(), "cannot write ../evil");
+    EXPECT_EQ(boxes.LastText(), "cannot write " + FilterPathOf(DlgText(3466), "../evil"));  // the file's path
     EXPECT_FALSE(std::filesystem::exists("evil.ltf"));
     EXPECT_EQ(list.List()->count(), 2);
 

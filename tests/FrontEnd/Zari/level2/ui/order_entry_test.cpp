@@ -541,6 +541,43 @@ TEST_F(OrderEntryTest, TheSecondRowShownLateHoldsWhatTheRulesGaveItMeanwhile) {
     EXPECT_FALSE(Ctl(*late, 1530)->isVisible());
 }
 
+// The stop choices offer what the station has: the second stop type only with its station bit and
+// the shell's flag, the first not on an 'L' market; the choice kept is the entry's, not its place.
+TEST_F(OrderEntryTest, EntrySettingsStopChoicesFollowTheStation) {
+    struct Case {
+        char market;
+        int features1;
+        std::vector<std::string> entries;
+    } const cases[] = {{0, 0, {"", T(2823)}}, {0, 0x100, {"", T(2823), T(2824)}}, {'L', 0x100, {"", T(2824)}}};
+    for (const Case& c : cases) {
+        env.oe.marketCode = c.market;
+        env.oe.features1 = c.features1;
+        env.oe.extraStopType = true;
+        auto f = Open();
+        f->View()->Settings().BuyPrice = "(Bid)";
+        f->View()->Settings().PriceDef = true;
+        std::vector<std::string> shown;
+        QTimer::singleShot(0, [&] {
+            auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dlg, nullptr);
+            auto* stop = FindCtrlAs<QComboBox>(dlg, 1258);
+            for (int i = 0; i < stop->count(); ++i)
+                shown.push_back(stop->itemText(i).toStdString());
+            stop->setCurrentIndex(stop->count() - 1);
+            FindCtrlAs<QLineEdit>(dlg, 1246)->setText("100");
+            FindCtrlAs<QComboBox>(dlg, 1244)->setCurrentIndex(0);
+            FindCtrlAs<QComboBox>(dlg, 502)->setEditText("(Ask)");
+            FindCtrlAs<QComboBox>(dlg, 1245)->setEditText("100");
+            QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, 1), Qt::LeftButton);
+            if (dlg->isVisible())
+                dlg->reject();
+        });
+        f->OnCommand(33110);
+        EXPECT_EQ(shown, c.entries) << c.market << " " << c.features1;
+        EXPECT_EQ(f->View()->Settings().BuyStp, c.entries.back() == T(2824) ? 2 : 1) << c.market;
+    }
+}
+
 TEST_F(OrderEntryTest, EntrySettingsDialogAppliesOnOkAndRefusesBadRules) {
     auto f = Open();
     std::vector<std::string> warnings;
@@ -689,6 +726,7 @@ TEST_F(OrderEntryTest, ReserveDialogLabelsTheLocateFieldsAndSendsTheLocateWithIt
         SCOPED_TRACE(bit ? "locate bit" : "no locate bit");
         env.oe.features2 = bit ? 0x40 : 0;
         env.oe.defLocateBroker = "GSCO";
+        global.QtyInc = 500;
         gate.sent.clear();
         auto f = Open();
         f->EntryBar()->SetText(L2Ctl::Price, "10.05");
@@ -701,10 +739,15 @@ TEST_F(OrderEntryTest, ReserveDialogLabelsTheLocateFieldsAndSendsTheLocateWithIt
             EXPECT_EQ(labelBeside(dlg, 2240, 2094), T(6097));
             for (int id : {1458, 1608, 1256, 2094})
                 EXPECT_EQ(FindCtrl(dlg, id)->isEnabled(), bit) << id;
-            // Up-down buttons step their fields: the quantity by the round lot.
+            // Up-down buttons step their fields: the quantities by the application's step.
             FindCtrlAs<QLineEdit>(dlg, 1307)->setText("300");
             qobject_cast<tvl::dialogs::CSpinButtons*>(FindCtrl(dlg, 1155))->Press(1);
-            EXPECT_EQ(FindCtrlAs<QLineEdit>(dlg, 1307)->text(), "400");
+            EXPECT_EQ(FindCtrlAs<QLineEdit>(dlg, 1307)->text(), "800");
+            if (bit) {
+                FindCtrlAs<QLineEdit>(dlg, 1608)->setText("0");
+                qobject_cast<tvl::dialogs::CSpinButtons*>(FindCtrl(dlg, 1256))->Press(1);
+                EXPECT_EQ(FindCtrlAs<QLineEdit>(dlg, 1608)->text(), "500");
+            }
             EXPECT_EQ(FindCtrl(dlg, 1363)->isEnabled(), false) << "the peg price's buttons follow the peg flag";
             EXPECT_FALSE(FindCtrl(dlg, 2093)->isEnabled()) << "the received time follows its box";
             FindCtrlAs<QCheckBox>(dlg, 1752)->setChecked(true);
@@ -904,6 +947,43 @@ TEST_F(OrderEntryTest, ActionHotkeysStepTheTicketAndCancelGroupsAfterTheirQuesti
     EXPECT_EQ(Text(*f, L2Ctl::Price), "10.11");
 }
 
+// An account typed in the ticket's box, as one picked from its list, gives the window that
+// account's position.
+TEST_F(OrderEntryTest, ATypedAccountTakesItsPosition) {
+    struct PositionFeed : l2uitest::Feed {
+        long long PositionQty(const std::string&, const std::string& acct, char) const override {
+            return acct == "ACC2" ? 500 : 0;
+        }
+    } positions;
+    env.feed = &positions;
+    auto f = Open();
+    ASSERT_EQ(f->Position(), 0);
+    auto* acct = qobject_cast<QComboBox*>(Ctl(*f, 1160));
+    acct->lineEdit()->selectAll();
+    QTest::keyClicks(acct->lineEdit(), "ACC2");
+    EXPECT_EQ(f->Position(), 500);
+    acct->setCurrentIndex(acct->findText("ACC1"));
+    emit acct->activated(acct->currentIndex());
+    EXPECT_EQ(f->Position(), 0);
+}
+
+// A prefill into a focused field selects what it wrote, so that typing replaces it.
+TEST_F(OrderEntryTest, APrefillSelectsTheFocusedFieldsText) {
+    auto f = Open();
+    f->View()->Settings().PriceDef = true;
+    f->View()->Settings().BuyPrice = "(Bid)";
+    f->View()->Settings().SellPrice = "(Ask)";
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    for (QLineEdit* edit : {static_cast<QLineEdit*>(f->EntryBar()->QtyEdit()), f->EntryBar()->PriceBox()->lineEdit()}) {
+        edit->setFocus();
+        edit->deselect();
+        f->EntryBar()->Prefill();
+        EXPECT_FALSE(edit->text().isEmpty());
+        EXPECT_EQ(edit->selectedText(), edit->text()) << GetCtrlId(edit);
+    }
+}
+
 TEST_F(OrderEntryTest, ClicksOnTheQuoteBarFillTheTicket) {
     auto f = Open();
     f->OnFastTick();  // the bar shows the quote
@@ -918,6 +998,24 @@ TEST_F(OrderEntryTest, ClicksOnTheQuoteBarFillTheTicket) {
     QTest::mouseClick(figures, Qt::LeftButton, {}, figures->CellRect(CBboDlgBar::kBidPrice).center());
     EXPECT_EQ(Text(*f, L2Ctl::Price), "10.05");
     EXPECT_TRUE(f->EntryBar()->IsHighlighted(kBuyBtn));
+    // The price goes in as the bar shows it, with the window's decimals.
+    CQuoteMsg q;
+    q.Sym = "IBM";
+    q.QuoteType = '1';
+    q.BidPrice = 10.1;
+    q.BidSize = 300;
+    q.AskPrice = 10.2;
+    q.AskSize = 200;
+    q.LastPrice = 10.1;
+    q.OpenPrice = 10.0;
+    q.SetSourceNo(127);
+    f->OnSubscribedData(&q, nullptr);
+    f->OnFastTick();
+    ASSERT_EQ(f->BboBar()->Text(CBboDlgBar::kBidPrice), "10.10");
+    QTest::mouseClick(figures, Qt::LeftButton, {}, figures->CellRect(CBboDlgBar::kBidPrice).center());
+    EXPECT_EQ(Text(*f, L2Ctl::Price), "10.10");
+    QTest::mouseClick(figures, Qt::LeftButton, {}, figures->CellRect(CBboDlgBar::kLastPrice).center());
+    EXPECT_EQ(Text(*f, L2Ctl::Price), "10.10");
 }
 
 // With the confirm-cancel option the bar's cancel asks the language table's question about the

@@ -7,6 +7,7 @@
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
 #include "FrontEnd/Zari/level2/ui/L2ButtonFit.h"
 #include "FrontEnd/Zari/level2/ui/L2ExtraBars.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
 #include "FrontEnd/Zari/level2/ui/OpenOrdersBar.h"
@@ -498,6 +499,8 @@ TEST_F(LevelTwoWindowLive, SavedLayoutReopensTheWindowWithItsSettings)
     ASSERT_NE(l2, nullptr) << "the Level 2 window did not open with a book";
     l2->OnCommand(33104);  // the status bar off
     l2->OnCommand(33161);  // the open-orders bar on
+    l2->OnFrameCommand(CBaseFrame::ID_TOPMOST);
+    l2->OnFrameCommand(CBaseFrame::ID_FOLLOW_ALL);  // the link target
     std::filesystem::create_directories(dir.path() / "Layouts");
     const std::string layout = ".\\Layouts\\depth.lyt";
     auto& layouts = global.Windows().Layouts();
@@ -516,6 +519,8 @@ TEST_F(LevelTwoWindowLive, SavedLayoutReopensTheWindowWithItsSettings)
     EXPECT_TRUE(l2->StatusBar()->isHidden());
     EXPECT_FALSE(l2->OpenOrders()->isHidden());
     EXPECT_EQ(l2->View()->Symbol(), "MSFT");
+    EXPECT_TRUE(l2->m_bTopmost && l2->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << "it lost its place on top";
+    EXPECT_EQ(tvl::frames::GetFrameList()->m_pFollowAllWnd, l2) << "it is no longer the link target";
     auto& book = l2->View()->Book();
     EXPECT_TRUE(PumpLive([&] { return !book.Rows(Side::Bid).empty(); })) << "the reopened window has no book";
     tvltest::SaveScreenshot(l2, "level2_layout_reopened_live");
