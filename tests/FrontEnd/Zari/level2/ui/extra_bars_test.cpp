@@ -596,8 +596,9 @@ TEST_F(ExtraBarsTest, TheChosenDeskOrderIsTheOneOrdersGoOutFor) {
     env.deskOrders = &desk;
     auto f = Open();
     f->OnCommand(33170);
-    f->SelectDeskOrder(7);
-    f->SelectDeskOrder(6);
+    // Both dropped on the window, so the ticket loads whichever is chosen.
+    f->DropText("_TVL~B~IBM~10.05~500~ACC1~7~0~DAY~ARCA~");
+    f->DropText("_TVL~S~IBM~10.07~200~ACC1~6~0~DAY~ARCA~");
     auto* combo = FindCtrlAs<QComboBox>(f.get(), CL2DeskBar::kCombo);
     ASSERT_EQ(combo->count(), 2);
     QTest::mouseClick(f->EntryBar()->SideButtonWidget(kSellBtn), Qt::LeftButton);
