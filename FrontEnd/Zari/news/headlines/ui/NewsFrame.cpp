@@ -486,6 +486,10 @@ void CNewsFrame::LoadSettings()
         if (num("LinkGroup", 0) > 0)
             SetLinkGroup(num("LinkGroup", 0));
         m_bTabStop = num("Tabstop", 0) != 0;
+        if (num("Topmost", 0) != 0 && !m_bTopmost) {
+            m_bTopmost = true;
+            SetTopmost();
+        }
         m_bSnapParent = num("SnapParent", 0) != 0;
         m_nSnapGroup = num("SnapGroup", 0);
         m_nSnapSide = num("SnapSide", 0);

@@ -495,3 +495,15 @@ TEST_F(NewsFrameFixture, TheHeadingsMoveTheWindowAndOpenItsMenuWithTheMenuBarHid
     f.RunCommand(CNewsFrame::ID_MENU_BAR);
     EXPECT_TRUE(f.menuBar()->isVisible()) << "the menu bar comes back from the headings' menu";
 }
+
+TEST_F(NewsFrameFixture, AWindowKeptOnTopOpensOnTopAgain)
+{
+    WritePrivateProfileString("News-2", "Topmost", "1", shell.file.c_str());
+    WritePrivateProfileString("News-3", "Topmost", "0", shell.file.c_str());
+    CNewsFrame kept(shell, 2);
+    CNewsFrame plain(shell, 3);
+    EXPECT_TRUE(kept.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(plain.windowFlags() & Qt::WindowStaysOnTopHint);
+    kept.SaveSettings(2);
+    EXPECT_EQ(GetPrivateProfileString("News-2", "Topmost", "", shell.file.c_str()), "1");
+}
