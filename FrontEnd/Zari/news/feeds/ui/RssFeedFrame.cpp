@@ -254,6 +254,10 @@ void CRssFeedFrame::LoadSettings()
     const char* sec = m_strSection.c_str();
     const auto num = [&](const char* key, int def) { return GetPrivateProfileInt(sec, key, def, file.c_str()); };
     ReadTabAndSnap(num);
+    if (num("Topmost", 0) != 0 && !m_bTopmost) {
+        m_bTopmost = true;
+        SetTopmost();
+    }
     m_nUnreadFont = num("UnreadFont", 0);
     m_nRefresh = num("Refresh", 2);
     StartRefreshTimer();

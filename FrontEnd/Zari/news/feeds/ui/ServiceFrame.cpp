@@ -255,6 +255,10 @@ void CSeekingAlphaFrame::LoadSettings()
     const char* sec = m_strSection.c_str();
     const auto num = [&](const char* key, int def) { return GetPrivateProfileInt(sec, key, def, file.c_str()); };
     ReadLinkTabAndSnap(num);
+    if (num("Topmost", 0) != 0 && !m_bTopmost) {
+        m_bTopmost = true;
+        SetTopmost();
+    }
     m_Filter.MultiSym = num("MultiSym", 0) != 0;
     for (const std::string& s : tvl::news::ParseNewsSymbolList(GetPrivateProfileString(sec, "SymbolList", "", file.c_str()))) {
         m_Filter.Set.insert(ServiceUpperText(s));

@@ -238,8 +238,10 @@ CNewsFrame::CNewsFrame(INewsShell& shell, int sectionNumber) : m_Shell(shell)
 
     BuildMenus();
     // A window shown without its title bar is moved and given its window menu by the headings.
-    m_pCaption = new CHeaderCaption(*this, *m_pHeadlines->horizontalHeader(), m_pCommandsMenu, m_pSettingsMenu,
-                                    [this] { m_Shell.MainCommand(CHeaderCaption::kAppExit); });
+    m_pCaption = new CHeaderCaption(
+        *this, *m_pHeadlines->horizontalHeader(),
+        [this] { return std::vector<QMenu*>{m_pCommandsMenu, m_pViewMenu, m_pSettingsMenu}; },
+        [this] { m_Shell.MainCommand(CHeaderCaption::kAppExit); });
     LoadSettings();
     if (!m_bShowTitle)
         setWindowFlag(Qt::FramelessWindowHint, true);
@@ -273,6 +275,7 @@ void CNewsFrame::ApplyColours()
 void CNewsFrame::BuildMenus()
 {
     QMenu* commands = menuBar()->addMenu(QString::fromStdString(LoadResString(2613)));
+    QMenu* view = menuBar()->addMenu(QString::fromStdString(LoadResString(3734)));
     QMenu* settings = menuBar()->addMenu(QString::fromStdString(LoadResString(2614)));
     QAction* list = commands->addAction(tr("Symbol List..."), this, [this] { RunCommand(ID_SYMBOL_LIST); });
     list->setData(static_cast<unsigned>(ID_SYMBOL_LIST));
@@ -285,19 +288,19 @@ void CNewsFrame::BuildMenus()
     preview->setData(static_cast<unsigned>(ID_PRINT_PREVIEW));
     QAction* options = settings->addAction(tr("Settings..."), this, [this] { RunCommand(ID_SETTINGS); });
     options->setData(static_cast<unsigned>(ID_SETTINGS));
-    settings->addSeparator();
-    QAction* bar = settings->addAction(tr("Symbol Bar"), this, [this] { RunCommand(ID_SYMBOL_BAR); });
+    QAction* bar = view->addAction(tr("Symbol Bar"), this, [this] { RunCommand(ID_SYMBOL_BAR); });
     bar->setData(static_cast<unsigned>(ID_SYMBOL_BAR));
     bar->setCheckable(true);
-    QAction* menu = settings->addAction(tr("Menu Bar"), this, [this] { RunCommand(ID_MENU_BAR); });
+    QAction* menu = view->addAction(tr("Menu Bar"), this, [this] { RunCommand(ID_MENU_BAR); });
     menu->setData(static_cast<unsigned>(ID_MENU_BAR));
     menu->setCheckable(true);
-    connect(settings, &QMenu::aboutToShow, this, [this, bar, menu] {
+    connect(view, &QMenu::aboutToShow, this, [this, bar, menu] {
         bar->setChecked(!m_pBar->isHidden());
         menu->setChecked(m_bMenu);
     });
     connect(commands, &QMenu::aboutToShow, this, [this, list] { list->setEnabled(m_List.MultiSym); });
     m_pCommandsMenu = commands;
+    m_pViewMenu = view;
     m_pSettingsMenu = settings;
 }
 
@@ -486,6 +489,10 @@ void CNewsFrame::LoadSettings()
         if (num("LinkGroup", 0) > 0)
             SetLinkGroup(num("LinkGroup", 0));
         m_bTabStop = num("Tabstop", 0) != 0;
+        if (num("Topmost", 0) != 0 && !m_bTopmost) {
+            m_bTopmost = true;
+            SetTopmost();
+        }
         m_bSnapParent = num("SnapParent", 0) != 0;
         m_nSnapGroup = num("SnapGroup", 0);
         m_nSnapSide = num("SnapSide", 0);

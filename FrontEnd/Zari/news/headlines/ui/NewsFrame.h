@@ -120,7 +120,7 @@ private:
     QSplitter* m_pSplitter = nullptr;
     QTableView* m_pHeadlines = nullptr;
     QTextBrowser* m_pStory = nullptr;
-    QMenu *m_pCommandsMenu = nullptr, *m_pSettingsMenu = nullptr;
+    QMenu *m_pCommandsMenu = nullptr, *m_pViewMenu = nullptr, *m_pSettingsMenu = nullptr;
     CHeaderCaption* m_pCaption = nullptr;
     std::string m_strDescription;
     std::string m_strAwaitedStory;

@@ -883,3 +883,19 @@ TEST_F(RssCostlyLive, FeedsTooCostlyToReadAreRefusedAndTheWindowKeepsItsChannels
     EXPECT_EQ(rss->Tree()->model()->rowCount(rss->Tree()->model()->index(0, 0)), 2);
     tvltest::SaveScreenshot(rss, "rss_live_costly_feeds_refused");
 }
+
+// A feed window kept on top opens on top again from its section, here the defaults the menu opens.
+TEST_F(RssLive, FeedWindowsSavedOnTopOpenOnTopAgain)
+{
+    const std::string file = global.Windows().Layouts().m_strSettingsFile;
+    WritePrivateProfileString("RSS-0", "Topmost", "1", file.c_str());
+    WritePrivateProfileString("SeekingAlpha-0", "Topmost", "1", file.c_str());
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33369));
+    CRssFeedFrame* rss = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (rss = tvltest::OpenFrameOf<CRssFeedFrame>(global)) != nullptr; }));
+    EXPECT_TRUE(rss->windowFlags() & Qt::WindowStaysOnTopHint) << "the RSS window";
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33395));
+    tvl::feeds::CSeekingAlphaFrame* service = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (service = tvltest::OpenFrameOf<tvl::feeds::CSeekingAlphaFrame>(global)) != nullptr; }));
+    EXPECT_TRUE(service->windowFlags() & Qt::WindowStaysOnTopHint) << "the news-service window";
+}

@@ -15,6 +15,7 @@
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/MessageBoxAnswerer.h"
+#include "platform/ui/ResourceText.h"
 #include "tests/support/TempWorkDir.h"
 
 #include <QApplication>
@@ -478,7 +479,10 @@ TEST_F(NewsFrameFixture, TheHeadingsMoveTheWindowAndOpenItsMenuWithTheMenuBarHid
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr) << "no window menu";
     std::vector<unsigned> own, last;
+    std::vector<QString> titles;
     for (QAction* a : menu->actions()) {
+        if (a->menu())
+            titles.push_back(a->text());
         if (a->menu())
             for (QAction* b : a->menu()->actions())
                 own.push_back(b->data().toUInt() ? b->data().toUInt() : b->property("cmdId").toUInt());
@@ -486,6 +490,9 @@ TEST_F(NewsFrameFixture, TheHeadingsMoveTheWindowAndOpenItsMenuWithTheMenuBarHid
             last.push_back(a->property("cmdId").toUInt());
     }
     EXPECT_EQ(last, (std::vector<unsigned>{32893, 57665}));
+    const auto res = [](unsigned id) { return QString::fromStdString(LoadResString(id)); };
+    ASSERT_EQ(titles.size(), 4u) << "the window's commands, view and settings menus, then the window items";
+    EXPECT_EQ(std::vector<QString>(titles.begin(), titles.begin() + 3), (std::vector<QString>{res(2613), res(3734), res(2614)}));
     for (unsigned id : {32783u, 32798u, 32804u, 61472u})
         EXPECT_NE(std::find(own.begin(), own.end(), id), own.end()) << id;
     menu->actions().back()->trigger();
@@ -494,4 +501,16 @@ TEST_F(NewsFrameFixture, TheHeadingsMoveTheWindowAndOpenItsMenuWithTheMenuBarHid
     EXPECT_FALSE(f.menuBar()->isVisible());
     f.RunCommand(CNewsFrame::ID_MENU_BAR);
     EXPECT_TRUE(f.menuBar()->isVisible()) << "the menu bar comes back from the headings' menu";
+}
+
+TEST_F(NewsFrameFixture, AWindowKeptOnTopOpensOnTopAgain)
+{
+    WritePrivateProfileString("News-2", "Topmost", "1", shell.file.c_str());
+    WritePrivateProfileString("News-3", "Topmost", "0", shell.file.c_str());
+    CNewsFrame kept(shell, 2);
+    CNewsFrame plain(shell, 3);
+    EXPECT_TRUE(kept.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(plain.windowFlags() & Qt::WindowStaysOnTopHint);
+    kept.SaveSettings(2);
+    EXPECT_EQ(GetPrivateProfileString("News-2", "Topmost", "", shell.file.c_str()), "1");
 }

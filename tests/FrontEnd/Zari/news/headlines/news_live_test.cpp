@@ -324,7 +324,7 @@ TEST_F(NewsLive, WithoutItsMenuBarTheWindowIsMovedAndCommandedFromTheHeadings)
     QTest::mouseRelease(heads, Qt::RightButton, {}, at + QPoint(30, 20));
     EXPECT_EQ(news->pos() - placed, QPoint(30, 20)) << "the window did not follow the drag";
 
-    // A right click there opens the window menu; its settings menu brings the menu bar back.
+    // A right click there opens the window menu; its view menu brings the menu bar back.
     QTest::mousePress(heads, Qt::RightButton, {}, at);
     QTest::mouseRelease(heads, Qt::RightButton, {}, at);
     QMenu* menu = nullptr;
