@@ -500,8 +500,8 @@ void CLevelOneFrame::OnAcctSymbolChanged(bool user, const std::string& acct)
     if (m_bOpenedWithValues && !m_Opener.Side.empty()) {
         Form().Select(L1Field::Side, m_Opener.Side);
         Form().UpdateSideColors();
-        if (m_Opener.Qty >= 1)
-            Form().SetText(L1Field::Qty, std::to_string(m_Opener.Qty));
+        // The opener's side brings its quantity (or the side's default) and its price.
+        OnSideChanged(m_Opener.Side, false, true);
     } else if (user && m_bClearPending) {
         ApplyPositionDefaults(false);
     } else if (m_bSideDefaults) {
@@ -525,14 +525,14 @@ void CLevelOneFrame::ApplyPositionDefaults(bool selectSide)
     OnSideChanged(sq.Side, true);
 }
 
-void CLevelOneFrame::OnSideChanged(const std::string& sideIn, bool keepQty)
+void CLevelOneFrame::OnSideChanged(const std::string& sideIn, bool keepQty, bool useOpener)
 {
     if (!m_bSymbolChanged)
         return;
     const std::string side = sideIn.empty() ? Form().Text(L1Field::Side) : sideIn;
     if (!keepQty)
-        Form().SetText(L1Field::Qty,
-                         std::to_string(m_pRules->DefaultQty(side, m_Row.Symbol, m_nPosition, false, nullptr)));
+        Form().SetText(L1Field::Qty, std::to_string(m_pRules->DefaultQty(side, m_Row.Symbol, m_nPosition, useOpener,
+                                                                         m_bHasOpener ? &m_Opener : nullptr)));
     if (!m_Settings.Defaults.PriceDef)
         return;
     CL1DefaultPrice p = m_pRules->DefaultPrice(side, m_Row.Quote, m_bOpenedWithValues ? &m_Opener : nullptr);

@@ -168,7 +168,7 @@ public:
     // The account's title and position; `acct` in place of the field's text when given.
     void OnAcctSymbolChanged(bool user, const std::string& acct = {});
     void ApplyPositionDefaults(bool selectSide);
-    void OnSideChanged(const std::string& side, bool keepQty);
+    void OnSideChanged(const std::string& side, bool keepQty, bool useOpener = false);
     // A price text as the window shows it: with PriceAsNum and a quote, an expression without a
     // price keyword becomes the number it stands for now; any other text stays as it is.
     std::string PriceAsShown(const std::string& text) const;

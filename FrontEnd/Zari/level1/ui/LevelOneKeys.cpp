@@ -276,7 +276,7 @@ void CLevelOneFrame::DoKeyAction()
             Keys().ActivateWindow(m_pReturnWindow);
         break;
     case L1KeyAct::ToggleQuickOe: ToggleQuickOe(); break;
-    case L1KeyAct::Clear: ChangeSymbol(""); break;
+    case L1KeyAct::Clear: OnClearClicked(); break; // as the Clear button, by ClearAction
     case L1KeyAct::NextInLinkGroup:
         if (group > 0)
             Keys().ActivateNextInLinkGroup(group);
@@ -467,6 +467,11 @@ void CLevelOneFrame::OnOrderAttributes()
     rq.Dest = Form().Text(L1Field::Dest);
     rq.Qty = Form().Text(L1Field::Qty);
     rq.Price = Form().Text(L1Field::Price);
+    if (m_bExtended && m_pViewEx) {
+        const CL1ExtValues ext = m_pViewEx->Values();
+        rq.StopType = ext.StopType;
+        rq.AllOrNone = ext.Box1140;
+    }
     rq.TrailingOffered = (m_Services.App->Features() & 0x10000) != 0;
     if (rq.TrailingOffered) {
         rq.AutoTstp = o.AutoTstp;

@@ -8,6 +8,7 @@
 #include "FrontEnd/Zari/level1/ui/L1QuoteBar.h"
 #include "FrontEnd/Zari/level1/ui/L1StatusBar.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "gui/format/NumberFormat.h"
 #include "msg/marketdata/alert/Alert2Msg.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneViewEx.h"
@@ -813,6 +814,23 @@ TEST_F(FrameFixture, PendingWorkWaitsForTheWindowsOwnReply)
     frame->OnQuoteReply(&reply);
     ASSERT_EQ(ran.size(), 1u);
     EXPECT_EQ(ran[0], L1Work::Transmit);
+}
+
+// An opener's side brings its price, and the side's default quantity when it gave none.
+TEST_F(FrameFixture, AnOpenersSideBringsItsPriceAndTheSidesQuantity)
+{
+    CL1Opener opener;
+    opener.Symbol = "IBM";
+    opener.Side = "SELL";
+    opener.Price = "125.45";
+    destNames = {"NSDQ"};
+    Make(&opener);
+    frame->Settings().Defaults.PriceDef = true;
+    const CQuoteInfo reply = Quote(125.40, 125.50, 124.0);
+    frame->OnQuoteReply(&reply);
+    EXPECT_EQ(frame->View()->Text(L1Field::Side), "SELL");
+    EXPECT_EQ(frame->View()->Text(L1Field::Qty), "200");
+    EXPECT_DOUBLE_EQ(StringToDouble(frame->View()->Text(L1Field::Price)), 125.45) << frame->View()->Text(L1Field::Price);
 }
 
 TEST_F(FrameFixture, OpenerWindowClosesOnlyAfterASend)

@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 #include <map>
 
+#include <QCheckBox>
+
 namespace {
 
 // One press and release exactly as given: QTest's clicks would press the modifier keys first.
@@ -521,6 +523,37 @@ TEST_F(KeysFixture, OrderAttributesAndDestinationSteps)
     EXPECT_EQ(frame->View()->Text(L1Field::Dest), "ARCA");
     QTest::keyClick(qty, Qt::Key_F11);
     EXPECT_EQ(frame->View()->Text(L1Field::Dest), "BATS");
+}
+
+// In the extended form the dialog is given the stop type and the all-or-none box, so a trailing
+// stop's order offers no second trailing amount.
+TEST_F(KeysFixture, OrderAttributesOfTheExtendedFormCarryItsStopTypeAndAllOrNone)
+{
+    Make();
+    Load("IBM");
+    app.features = 0x10000;
+    frame->SwitchView(true);
+    ASSERT_TRUE(frame->IsExtended());
+    frame->ViewEx()->SetStopType("T-STP");
+    auto* aon = qobject_cast<QCheckBox*>(frame->ViewEx()->GetFieldControl(6));
+    ASSERT_NE(aon, nullptr);
+    aon->setChecked(true);
+    frame->OnCommand(18);
+    ASSERT_EQ(keys.attribs.size(), 1u);
+    EXPECT_EQ(keys.attribs[0].StopType, frame->ViewEx()->Values().StopType);
+    EXPECT_FALSE(keys.attribs[0].StopType.empty());
+    EXPECT_TRUE(keys.attribs[0].AllOrNone);
+}
+
+// The Clear key action does what the Clear button does: with ClearAction 1 the symbol stays.
+TEST_F(KeysFixture, TheClearKeyActionFollowsClearAction)
+{
+    options.ClearAction = 1;
+    Make({ActionRow(Qt::Key_F6, 32)});
+    Load("IBM");
+    QTest::keyClick(Focused(L1Field::Qty), Qt::Key_F6);
+    EXPECT_EQ(frame->View()->Text(L1Field::Symbol), "IBM");
+    EXPECT_EQ(frame->Row().Symbol, "IBM");
 }
 
 TEST_F(KeysFixture, DroppedSymbolLoadsAndFocusesTheSide)
