@@ -26,6 +26,7 @@
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "platform/ui/VirtualKeys.h"
 #include "FrontEnd/Zari/core/GlobalCore.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/frames/QuickKeys.h"
 #include "gui/controls/PriceEdit.h"
 #include "gui/controls/QtyEdit.h"
@@ -656,6 +657,14 @@ void CMiniOeFrame::OnWheel(int delta)
 
 bool CMiniOeFrame::OnKey(QObject* watched, QKeyEvent* e)
 {
+    // Esc ends the application's linking before any field or accelerator sees it.
+    if (e->key() == Qt::Key_Escape) {
+        const tvl::frames::CFrameList* list = tvl::frames::GetFrameList();
+        if (list && list->m_bLinkingMode) {
+            CancelLinking();
+            return true;
+        }
+    }
     // The application's accelerators come before the fields: a translated key runs its command.
     if (const CHotKeyTable* t = m_Services.HotKeys; t && !e->isAutoRepeat() && t->HasAccelerators()) {
         const Qt::KeyboardModifiers m = e->modifiers();

@@ -5,6 +5,8 @@
 #include "FrontEnd/Zari/level1/mini/ui/MiniOeView.h"
 #include "FrontEnd/Zari/level1/mini/ui/MoeSettingsDlgs.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
+#include "FrontEnd/Zari/frames/FrameHost.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/frames/QuickKeys.h"
 #include "gui/controls/PriceEdit.h"
 #include "gui/controls/QtyEdit.h"
@@ -311,6 +313,36 @@ TEST_F(MiniFixture, KeysWheelAndPriceLetters)
     Edit(alpha, 1154)->setFocus();
     QTest::keyClick(Edit(alpha, 1154), Qt::Key_D, Qt::NoModifier);
     EXPECT_EQ(Edit(alpha, 1308)->text(), "D");
+}
+
+// A frame list with no windows of its own, so linking can be started and watched.
+struct LinkHost : tvl::frames::IFrameHost {
+    std::vector<CBaseFrame*> none;
+    std::vector<CBaseFrame*>& OpenFrames() override { return none; }
+    std::vector<CBaseFrame*>& FastTickFrames() override { return none; }
+    std::vector<CBaseFrame*>& SlowTickFrames() override { return none; }
+    CBaseFrame* MainFrame() override { return nullptr; }
+    std::vector<tvl::frames::SatelliteInfo> Satellites() override { return {}; }
+    void SendToClient(void*, int, const std::string&) override {}
+    void NotifyClients(int, const std::string&, void*) override {}
+};
+
+TEST_F(MiniFixture, EscEndsLinkingBeforeTheFieldsSeeIt)
+{
+    LinkHost host;
+    tvl::frames::CFrameList list(host);
+    ASSERT_EQ(tvl::frames::GetFrameList(), &list);
+    CMiniOeFrame frame(Services(), "IBM", "", nullptr);
+    frame.show();
+    frame.StartUp();
+    QLineEdit* qty = Edit(frame, 1154);
+    qty->setFocus();
+    list.StartLinking("IBM", "");
+    ASSERT_TRUE(list.m_bLinkingMode);
+    QTest::keyClick(qty, Qt::Key_Escape);
+    EXPECT_FALSE(list.m_bLinkingMode);
+    QTest::keyClick(qty, Qt::Key_Escape); // without linking the key passes on harmlessly
+    EXPECT_FALSE(list.m_bLinkingMode);
 }
 
 CHotKeyRow SellRow(const std::string& symbol)
