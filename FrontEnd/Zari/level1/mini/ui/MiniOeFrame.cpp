@@ -643,7 +643,18 @@ std::string CMiniOeFrame::DroppedSymbol(const std::string& text)
     return info.m_lstFirst.empty() ? std::string() : info.m_lstFirst[0];
 }
 
-void CMiniOeFrame::OnDropText(const std::string& text) { OnDrop(DroppedSymbol(text)); }
+void CMiniOeFrame::OnDropText(const std::string& text)
+{
+    const std::string symbol = DroppedSymbol(text);
+    OnDrop(symbol);
+    // Automation clients hear of a dropped symbol as of a linked one, with the payload's two entries.
+    if (symbol.empty() || !m_Services.FireLinkedSymbolEvent)
+        return;
+    CDragAndDropInfo info;
+    info.DecodeFixString(text);
+    m_Services.FireLinkedSymbolEvent(GetLinkGroup(), info.m_lstFirst.empty() ? std::string() : info.m_lstFirst[0],
+                                     info.m_lstThird.empty() ? std::string() : info.m_lstThird[0]);
+}
 
 void CMiniOeFrame::OnWheel(int delta)
 {

@@ -511,7 +511,12 @@ TEST_F(MiniFixture, OrderSettingsDialogChecksAndStores)
 
 TEST_F(MiniFixture, ContextMenuInPlaceAndClosingWritesTheTemplateLookOnly)
 {
-    auto* frame = new CMiniOeFrame(Services(), "IBM", "", nullptr);
+    CMoeFrameServices s = Services();
+    std::vector<std::string> events;
+    s.FireLinkedSymbolEvent = [&events](int group, const std::string& first, const std::string& third) {
+        events.push_back(std::to_string(group) + ":" + first + ":" + third);
+    };
+    auto* frame = new CMiniOeFrame(s, "IBM", "", nullptr);
     frame->setAttribute(Qt::WA_DeleteOnClose, false);
     frame->show();
     frame->StartUp();
@@ -530,6 +535,13 @@ TEST_F(MiniFixture, ContextMenuInPlaceAndClosingWritesTheTemplateLookOnly)
     EXPECT_EQ(requests.back(), std::make_pair(std::string("MSFT"), true));
     frame->OnDropText("");
     EXPECT_EQ(requests.size(), 2u) << "a payload without a symbol changes nothing";
+    // Automation hears of each dropped symbol with the payload's first and third entries.
+    CDragAndDropInfo option;
+    option.m_lstFirst.push_back("IBM");
+    option.m_lstThird.push_back("IBM.O");
+    frame->SetLinkGroup(4);
+    frame->OnDropText(option.IncodeFixString());
+    EXPECT_EQ(events, (std::vector<std::string>{"0:MSFT:", "4:IBM:IBM.O"}));
     frame->close();
     EXPECT_NE(GetPrivateProfileString("MiniOe-0", "ControlBars", "", file.c_str()), "");
     EXPECT_NE(GetPrivateProfileString("MiniOe-0", "WindowPos", "", file.c_str()), "");
