@@ -28,6 +28,9 @@ class IOrderGate {
 public:
     virtual ~IOrderGate() = default;
     virtual bool SendOrder(COrderMsg& order, const CQuoteInfo* quote) = 0;
+    // For the next order only: the destination's default minimum quantity applies only when it is
+    // positive and the order is not all-or-none, so an all-or-none preset comes only from the form.
+    virtual void TakeDestMinQtyOnce() {}
 };
 
 class IL1SendHost {

@@ -142,6 +142,7 @@ int CL1OrderSender::SendExtended()
             return sent;
         }
         ApplyAutoTrail(o);
+        m_gate.TakeDestMinQtyOnce();
         const Step s = Finish(o);
         if (s == Step::StopAll)
             return sent;

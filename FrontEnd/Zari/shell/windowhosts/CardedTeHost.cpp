@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/comms/DataSocket.h"
 #include "FrontEnd/Zari/level1/cardedte/ui/CardedTeView.h"
 #include "FrontEnd/Zari/dialogs/ExeReportDlg.h"
+#include "FrontEnd/Zari/core/QuotePriceDecimals.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/frames/QuickKeyRules.h"
@@ -122,6 +123,10 @@ CCteFrameServices MakeServices(CGlobal& global, const std::shared_ptr<CFrameCell
                                                       kWarningIcon, 0, tvl::dialogs::kNoColour, true);
         popup->setAttribute(Qt::WA_ShowWithoutActivating, true);
         popup->show();
+    };
+    s.FormatPrice = [&global](double price, int priceCode) {
+        const CGlobalSettings* g = global.GlobalSettings();
+        return global.CGlobalTexts::FormatNumber(price, QuotePriceDecimals(priceCode, g ? g->Precision : 2));
     };
     s.IsPermitted = [&global](int bit) {
         if (bit == 127)

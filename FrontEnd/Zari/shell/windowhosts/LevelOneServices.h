@@ -11,6 +11,7 @@
 #include "FrontEnd/Zari/cache/PositionItemEx.h"
 #include "FrontEnd/Zari/cache/SmallRecords.h"
 #include "FrontEnd/Zari/ordersend/OneSendExtras.h"
+#include "FrontEnd/Zari/ordersend/OrderSender.h"
 #include "FrontEnd/Zari/ordersend/PriceTypes.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/hosts/GateHost.h"
@@ -350,6 +351,11 @@ public:
         const tvl::ordersend::EntryExtras extras = m_Keys.PendingExtras();
         tvl::ordersend::OneSendExtras held(m_Global.OrderSender(), m_Keys.AttributesPending() ? &extras : nullptr);
         return !m_Global.SendOrder(order, m_pFrame, const_cast<CQuoteInfo*>(quote), 0).empty();
+    }
+    void TakeDestMinQtyOnce() override
+    {
+        if (COrderSender* sender = m_Global.OrderSender())
+            sender->m_bDestMinPending = false;
     }
 
     // ---- IL1OrderContext: from the client cache and the shell's look-ups; none without a cache ----

@@ -43,6 +43,10 @@ public:
         s.BroadcastLinkedSymbol = [self = shared_from_this(), this](const std::string& symbol, int group) {
             m_Global.Frames().BroadcastLinkedSymbol(symbol, "", group, nullptr, m_pFrame, 0, 0.0, 0);
         };
+        s.FireLinkedSymbolEvent = [self = shared_from_this(), this](int group, const std::string& first,
+                                                                    const std::string& third) {
+            m_Global.Frames().PostSymbolEvent(group, first, third);
+        };
         // The same hotkey table, cancels, questions and application-wide actions as the Level 1
         // window's keys.
         s.HotKeys = l1.HotKeys;

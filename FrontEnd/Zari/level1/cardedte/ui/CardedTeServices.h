@@ -21,6 +21,8 @@ struct CCteFrameServices {
     std::function<bool(const std::string& text, int captionId)> Ask; // Yes
     std::function<void()> ShowTradeReject; // one execution-report popup, owned by the window
     std::function<bool(int stationEntitlement)> IsPermitted;
+    // A quote's price in its own price format (code) at the trader's precision.
+    std::function<std::string(double price, int priceCode)> FormatPrice;
     bool TradeMaintCfrm = false;              // [OES-Misc] TradeMaintCfrm
     bool EnterXmit = false, EnterXmitSymbol = false, TransmitKey = false; // [OES-Misc]
     bool NumPadQty = false, QuickOeQty = false;   // [OES-Misc]

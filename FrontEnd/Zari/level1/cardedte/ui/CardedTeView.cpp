@@ -12,6 +12,7 @@
 
 #include "FrontEnd/Zari/level1/cardedte/core/CteListFile.h"
 #include "FrontEnd/Zari/level1/cardedte/ui/CteDialogs.h"
+#include "FrontEnd/Zari/core/QuotePriceDecimals.h"
 #include "FrontEnd/Zari/frames/BaseFrame.h"
 #include "gui/controls/PopupText.h"
 #include "gui/controls/PriceEdit.h"
@@ -279,7 +280,11 @@ void CCardedTeView::OnQuoteReply(const CQuoteItem* item)
     const double price = item->LastPrice > 0 ? item->LastPrice : item->ClosePrice > 0 ? item->ClosePrice : 0.0;
     if (price <= 0)
         return;
-    m_pPrice->setText(QString::fromStdString(QuoteToString(price, false, 2, 0, false, true)));
+    // The quote's own price format decides the decimals: a five-decimal price keeps all five.
+    const std::string text = m_Services.FormatPrice
+                                 ? m_Services.FormatPrice(price, item->PriceDisplay)
+                                 : QuoteToString(price, false, QuotePriceDecimals(item->PriceDisplay, 2), 0, false, true);
+    m_pPrice->setText(QString::fromStdString(text));
     if (m_pPrice->hasFocus())
         m_pPrice->selectAll();
 }

@@ -26,6 +26,7 @@
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "platform/ui/VirtualKeys.h"
 #include "FrontEnd/Zari/core/GlobalCore.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/frames/QuickKeys.h"
 #include "gui/controls/PriceEdit.h"
 #include "gui/controls/QtyEdit.h"
@@ -642,7 +643,18 @@ std::string CMiniOeFrame::DroppedSymbol(const std::string& text)
     return info.m_lstFirst.empty() ? std::string() : info.m_lstFirst[0];
 }
 
-void CMiniOeFrame::OnDropText(const std::string& text) { OnDrop(DroppedSymbol(text)); }
+void CMiniOeFrame::OnDropText(const std::string& text)
+{
+    const std::string symbol = DroppedSymbol(text);
+    OnDrop(symbol);
+    // Automation clients hear of a dropped symbol as of a linked one, with the payload's two entries.
+    if (symbol.empty() || !m_Services.FireLinkedSymbolEvent)
+        return;
+    CDragAndDropInfo info;
+    info.DecodeFixString(text);
+    m_Services.FireLinkedSymbolEvent(GetLinkGroup(), info.m_lstFirst.empty() ? std::string() : info.m_lstFirst[0],
+                                     info.m_lstThird.empty() ? std::string() : info.m_lstThird[0]);
+}
 
 void CMiniOeFrame::OnWheel(int delta)
 {
@@ -656,6 +668,14 @@ void CMiniOeFrame::OnWheel(int delta)
 
 bool CMiniOeFrame::OnKey(QObject* watched, QKeyEvent* e)
 {
+    // Esc ends the application's linking before any field or accelerator sees it.
+    if (e->key() == Qt::Key_Escape) {
+        const tvl::frames::CFrameList* list = tvl::frames::GetFrameList();
+        if (list && list->m_bLinkingMode) {
+            CancelLinking();
+            return true;
+        }
+    }
     // The application's accelerators come before the fields: a translated key runs its command.
     if (const CHotKeyTable* t = m_Services.HotKeys; t && !e->isAutoRepeat() && t->HasAccelerators()) {
         const Qt::KeyboardModifiers m = e->modifiers();

@@ -32,6 +32,7 @@ struct CMoeFrameServices {
     IMoeHost* Moe = nullptr;
     std::function<void(const std::string& symbol, bool subscribe)> RequestQuote;
     std::function<void(const std::string& symbol, int group)> BroadcastLinkedSymbol;
+    std::function<void(int group, const std::string& first, const std::string& third)> FireLinkedSymbolEvent;
     // The station's market-data permission of an entitlement id: whether the quote's values may be
     // shown (null: everything permitted).
     std::function<void(int entitlementId, bool& permitted, bool& display)> IsPermitted;

@@ -78,6 +78,7 @@ struct SentOrder {
     char Tif = 0;
     double TrailAmt = 0.0, TrailInc = 0.0;
     char Source = 0;
+    bool DestMinOnce = false; // the gate was told to take the destination's minimum only once
     int Display = -1;
     MsgReasons GetRequestKind() const { return Reason; }
 };
@@ -96,8 +97,12 @@ struct FakeGate : IOrderGate {
         sent.back().TrailInc = o.TrailInc;
         sent.back().Source = o.Source;
         sent.back().Display = o.Display;
+        sent.back().DestMinOnce = destMinOnce;
+        destMinOnce = false;
         return accept;
     }
+    bool destMinOnce = false;
+    void TakeDestMinQtyOnce() override { destMinOnce = true; }
 };
 
 struct FakeHost : IL1SendHost {

@@ -210,6 +210,8 @@ TEST_F(ExtSendFixture, ListSendOfSixWithTheLimitSendsFourAndAftersOnce)
     EXPECT_EQ(gate.sent[3].Dest, "D");
     EXPECT_EQ(form.Text(L1Field::Dest), "[L]") << "AfterAction 2 selects the list again";
     EXPECT_EQ(form.focus.size(), 1u) << "one after-send focus move";
+    for (const auto& o : gate.sent)
+        EXPECT_TRUE(o.DestMinOnce) << o.Dest << ": each extended order takes the destination's minimum once";
 }
 
 TEST_F(ExtSendFixture, RefusedFieldSendsNothingAndFocuses)

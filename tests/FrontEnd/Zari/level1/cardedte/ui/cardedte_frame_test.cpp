@@ -104,6 +104,11 @@ TEST_F(CteFixture, CardFromKeypadsAndFavouritesIsSentAndReset)
     const CQuoteItem reply = Item("IBM", 0, 12.5);
     frame.View()->OnQuoteReply(&reply);
     EXPECT_EQ(C<QLineEdit>(&frame, 1586)->text(), "12.50");
+    CQuoteItem fine = Item("IBM", 1.23456, 0);
+    fine.PriceDisplay = 15; // the quote's own format carries five decimals
+    frame.View()->OnQuoteReply(&fine);
+    EXPECT_EQ(C<QLineEdit>(&frame, 1586)->text(), "1.23456");
+    frame.View()->OnQuoteReply(&reply);
 
     auto* contras = C<QListWidget>(&frame, 1683);
     QTest::mouseClick(contras->viewport(), Qt::LeftButton, {}, contras->visualItemRect(contras->item(0)).center());

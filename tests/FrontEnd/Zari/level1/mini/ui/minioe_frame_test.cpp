@@ -5,6 +5,8 @@
 #include "FrontEnd/Zari/level1/mini/ui/MiniOeView.h"
 #include "FrontEnd/Zari/level1/mini/ui/MoeSettingsDlgs.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
+#include "FrontEnd/Zari/frames/FrameHost.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/frames/QuickKeys.h"
 #include "gui/controls/PriceEdit.h"
 #include "gui/controls/QtyEdit.h"
@@ -313,6 +315,36 @@ TEST_F(MiniFixture, KeysWheelAndPriceLetters)
     EXPECT_EQ(Edit(alpha, 1308)->text(), "D");
 }
 
+// A frame list with no windows of its own, so linking can be started and watched.
+struct LinkHost : tvl::frames::IFrameHost {
+    std::vector<CBaseFrame*> none;
+    std::vector<CBaseFrame*>& OpenFrames() override { return none; }
+    std::vector<CBaseFrame*>& FastTickFrames() override { return none; }
+    std::vector<CBaseFrame*>& SlowTickFrames() override { return none; }
+    CBaseFrame* MainFrame() override { return nullptr; }
+    std::vector<tvl::frames::SatelliteInfo> Satellites() override { return {}; }
+    void SendToClient(void*, int, const std::string&) override {}
+    void NotifyClients(int, const std::string&, void*) override {}
+};
+
+TEST_F(MiniFixture, EscEndsLinkingBeforeTheFieldsSeeIt)
+{
+    LinkHost host;
+    tvl::frames::CFrameList list(host);
+    ASSERT_EQ(tvl::frames::GetFrameList(), &list);
+    CMiniOeFrame frame(Services(), "IBM", "", nullptr);
+    frame.show();
+    frame.StartUp();
+    QLineEdit* qty = Edit(frame, 1154);
+    qty->setFocus();
+    list.StartLinking("IBM", "");
+    ASSERT_TRUE(list.m_bLinkingMode);
+    QTest::keyClick(qty, Qt::Key_Escape);
+    EXPECT_FALSE(list.m_bLinkingMode);
+    QTest::keyClick(qty, Qt::Key_Escape); // without linking the key passes on harmlessly
+    EXPECT_FALSE(list.m_bLinkingMode);
+}
+
 CHotKeyRow SellRow(const std::string& symbol)
 {
     CHotKeyRow r;
@@ -479,7 +511,12 @@ TEST_F(MiniFixture, OrderSettingsDialogChecksAndStores)
 
 TEST_F(MiniFixture, ContextMenuInPlaceAndClosingWritesTheTemplateLookOnly)
 {
-    auto* frame = new CMiniOeFrame(Services(), "IBM", "", nullptr);
+    CMoeFrameServices s = Services();
+    std::vector<std::string> events;
+    s.FireLinkedSymbolEvent = [&events](int group, const std::string& first, const std::string& third) {
+        events.push_back(std::to_string(group) + ":" + first + ":" + third);
+    };
+    auto* frame = new CMiniOeFrame(s, "IBM", "", nullptr);
     frame->setAttribute(Qt::WA_DeleteOnClose, false);
     frame->show();
     frame->StartUp();
@@ -498,6 +535,13 @@ TEST_F(MiniFixture, ContextMenuInPlaceAndClosingWritesTheTemplateLookOnly)
     EXPECT_EQ(requests.back(), std::make_pair(std::string("MSFT"), true));
     frame->OnDropText("");
     EXPECT_EQ(requests.size(), 2u) << "a payload without a symbol changes nothing";
+    // Automation hears of each dropped symbol with the payload's first and third entries.
+    CDragAndDropInfo option;
+    option.m_lstFirst.push_back("IBM");
+    option.m_lstThird.push_back("IBM.O");
+    frame->SetLinkGroup(4);
+    frame->OnDropText(option.IncodeFixString());
+    EXPECT_EQ(events, (std::vector<std::string>{"0:MSFT:", "4:IBM:IBM.O"}));
     frame->close();
     EXPECT_NE(GetPrivateProfileString("MiniOe-0", "ControlBars", "", file.c_str()), "");
     EXPECT_NE(GetPrivateProfileString("MiniOe-0", "WindowPos", "", file.c_str()), "");
