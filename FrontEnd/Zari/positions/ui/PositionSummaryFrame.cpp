@@ -831,12 +831,19 @@ PsCommandState CPositionSummaryFrame::CommandState() const {
     return st;
 }
 
-bool CPositionSummaryFrame::IsCommandEnabled(unsigned id) const { return commands_->IsEnabled(id, CommandState()); }
+bool CPositionSummaryFrame::IsCommandEnabled(unsigned id) const {
+    // The windows for the selected row need one row with a position record behind it.
+    if (id == kRowEntry || id == kRowDepth || id == kRowTas || id == kRowChart || id == kRowStockChart) {
+        const CPosRow* one = model_.GetSelectedRow();
+        return one != nullptr && one->Pos != nullptr;
+    }
+    return commands_->IsEnabled(id, CommandState());
+}
 
 bool CPositionSummaryFrame::OnCommand(unsigned id) {
     ReadSelectionFromView();
     // The frame's windows for the selected row: order entry, depth, time and sales, charts.
-    if (id == 32775 || id == 32797 || id == 32808 || id == 32817 || id == 33394) {
+    if (id == kRowEntry || id == kRowDepth || id == kRowTas || id == kRowChart || id == kRowStockChart) {
         const CPosRow* r = model_.GetSelectedRow();
         if (r == nullptr || r->Pos == nullptr)
             return false;
@@ -845,19 +852,19 @@ bool CPositionSummaryFrame::OnCommand(unsigned id) {
         const std::string chart =
             r->Quote == nullptr ? std::string() : p.Instrument == 'O' ? r->Quote->Underlying() : r->Quote->Sym;
         switch (id) {
-        case 32775:
-        case 32797:
+        case kRowEntry:
+        case kRowDepth:
             if (p.Instrument == 'O')
                 sh.OpenOptionsOe(p.Sym, {}, {}, 0);
             else if (p.Instrument == 'F')
                 sh.OpenDome(p.Sym, {}, {}, 0);
-            else if (id == 32775)
+            else if (id == kRowEntry)
                 sh.OpenLevelOne(p.Sym, {}, p.Acct, 0, r->Quote);
             else
                 sh.OpenLevelTwo(p.Sym);
             return true;
-        case 32808: sh.OpenTas(r->QuoteKey); return true;
-        case 32817: if (!chart.empty()) sh.StartChart(chart); return true;
+        case kRowTas: sh.OpenTas(r->QuoteKey); return true;
+        case kRowChart: if (!chart.empty()) sh.StartChart(chart); return true;
         default: if (!chart.empty()) sh.OpenStockChart(chart); return true;
         }
     }
@@ -1022,6 +1029,8 @@ QMenu* CPositionSummaryFrame::BuildContextMenu() {
     };
     // The command texts come from the menu resource, which this build does not carry: plain names.
     const Item items[] = {
+        {kRowEntry, "Order Entry"}, {kRowDepth, "Depth"}, {kRowTas, "Time and Sales"}, {kRowChart, "Chart"},
+        {kRowStockChart, "Stock Chart"}, {0, nullptr},
         {kOpenMonitor, "Orders and Trades"}, {kCloseWhole, "Close Position"}, {kCloseHalf, "Close Half"},
         {kCloseQuarter, "Close Quarter"}, {0, nullptr}, {kOpenBuy, "Buy"}, {kOpenSell, "Sell"}, {kOpenShort, "Short"},
         {0, nullptr}, {kClose100, "Close at Market"}, {kClose75, "Close 75%"}, {kClose50, "Close 50%"},

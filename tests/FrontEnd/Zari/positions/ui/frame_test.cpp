@@ -557,6 +557,39 @@ TEST_F(PositionFrameTest, RightClickMenuEnablesByTheRowAndLeavesOutExercise) {
     menu->close();
 }
 
+TEST_F(PositionFrameTest, TheRowMenuOpensTheWindowsOfTheSelectedRowAndOnlyForOneRow) {
+    auto rowMenu = [this](int row) {
+        const QRect r = frame->View()->visualRect(frame->View()->model()->index(row, 1));
+        QTest::mouseClick(frame->View()->viewport(), Qt::RightButton, {}, r.center());
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    };
+    auto action = [](QMenu* menu, unsigned id) -> QAction* {
+        for (QAction* a : menu->actions())
+            if (a->property("command").toUInt() == id)
+                return a;
+        return nullptr;
+    };
+    const int ibm = RowOf("IBM");
+    ClickRow(ibm);
+    QMenu* menu = rowMenu(ibm);
+    ASSERT_NE(menu, nullptr);
+    for (unsigned id : {kRowEntry, kRowDepth, kRowTas, kRowChart, kRowStockChart}) {
+        QAction* a = action(menu, id);
+        ASSERT_NE(a, nullptr) << id;
+        EXPECT_TRUE(a->isEnabled()) << id;
+    }
+    action(menu, kRowDepth)->trigger();
+    menu->close();
+    ASSERT_FALSE(shell.opened.empty());
+    EXPECT_EQ(shell.opened.back(), "L2 IBM");
+    ASSERT_TRUE(frame->OnCommand(kRowTas));
+    EXPECT_EQ(shell.opened.back(), "TAS IBM");
+    // With both rows selected there is no single row to open.
+    frame->View()->selectAll();
+    for (unsigned id : {kRowEntry, kRowDepth, kRowTas, kRowChart, kRowStockChart})
+        EXPECT_FALSE(frame->IsCommandEnabled(id)) << id;
+}
+
 TEST_F(PositionFrameTest, DialogCommandsGoToTheInstalledRunnerOnlyWhenTheirRuleHolds) {
     std::vector<std::pair<unsigned, std::string>> ran;
     const PsDialogRunner before = SetPsDialogRunner([&](CPositionSummaryFrame& f, unsigned id) {
