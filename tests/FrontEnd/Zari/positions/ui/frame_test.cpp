@@ -547,6 +547,12 @@ TEST_F(PositionFrameTest, RightClickMenuEnablesByTheRowAndLeavesOutExercise) {
     EXPECT_TRUE(enabled.at(kCloseWhole));
     EXPECT_FALSE(enabled.at(kDeleteSeparator));
     EXPECT_FALSE(enabled.at(kShowHidden));
+    // Every close and cancel variant and both symbol links are offered, each by its own rule.
+    for (unsigned id : {kCloseMoc, kClosePriced, kCloseAllMoc, kCloseAllPriced, kCloseCalls, kClosePuts, kCancelBuys,
+                        kCancelSells, kCancelClass3, kCancelClass4, kSymbolToAll})
+        EXPECT_TRUE(enabled.count(id) == 1 && enabled.at(id)) << id;
+    ASSERT_EQ(enabled.count(kLinkSymbol), 1u);
+    EXPECT_FALSE(enabled.at(kLinkSymbol));  // the window is in no link group
     tvltest::SaveScreenshot(menu, "positions_context_menu");
     // Hiding from the menu takes the row out and offers to show it again.
     for (QAction* a : menu->actions())
