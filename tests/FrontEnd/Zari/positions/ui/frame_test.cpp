@@ -969,6 +969,22 @@ TEST_F(PositionFrameTest, AHeaderRightClickShowsTheWindowMenuAndTheMenuCommandTo
     EXPECT_EQ(popups.size(), 5);
     EXPECT_EQ(popups.back().toStdString(), LoadResString(2615));
     EXPECT_EQ(commands, (std::vector<unsigned>{32893, 57665}));
+    // The window popup enables by the window's state: a normal window moves, sizes, minimises and
+    // maximises, and has nothing to restore.
+    QMenu* win = menu->actions().isEmpty() ? nullptr : [&]() -> QMenu* {
+        for (QAction* a : menu->actions())
+            if (a->menu() != nullptr && a->text().toStdString() == LoadResString(2615))
+                return a->menu();
+        return nullptr;
+    }();
+    ASSERT_NE(win, nullptr);
+    std::map<std::string, bool> winEnabled;
+    for (QAction* a : win->actions())
+        if (!a->isSeparator())
+            winEnabled[a->text().toStdString()] = a->isEnabled();
+    EXPECT_FALSE(winEnabled.at(LoadResString(2607)));
+    for (int id : {2608, 2609, 2610, 2611})
+        EXPECT_TRUE(winEnabled.at(LoadResString(id))) << id;
     tvltest::SaveScreenshot(menu, "positions_window_menu");
     menu->close();
     // Command 32804 takes the menu away and brings it back.
