@@ -1249,6 +1249,22 @@ void CPositionSummaryFrame::closeEvent(QCloseEvent* e) {
     CBaseFrame::closeEvent(e);
 }
 
+// A save while minimised or maximised writes no place, so the normal place is written as the window
+// leaves it: a window moved and then maximised comes back where it was moved to.
+void CPositionSummaryFrame::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::WindowStateChange && !services_.settingsFile.empty()) {
+        constexpr Qt::WindowStates kNotNormal = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+        const bool wasNormal = !(static_cast<QWindowStateChangeEvent*>(e)->oldState() & kNotNormal);
+        if (wasNormal && (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
+            const std::string pos = tvl::frames::FormatWindowPos(WindowPlaceNow());
+            const char* file = services_.settingsFile.c_str();
+            WritePrivateProfileString(m_strSection.c_str(), "WindowPos", pos.c_str(), file);
+            WritePrivateProfileString("PositionSummary-0", "WindowPos", pos.c_str(), file);
+        }
+    }
+    CBaseFrame::changeEvent(e);
+}
+
 bool CPositionSummaryFrame::eventFilter(QObject* watched, QEvent* event) {
     if (watched == view_ && event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);

@@ -27,6 +27,7 @@
 #include <map>
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/frames/WindowPlace.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
 #include "FrontEnd/Zari/positions/ui/PsDialogHook.h"
@@ -799,6 +800,18 @@ TEST_F(PositionFrameTest, ASecondWindowFromTheTemplateGetsTheSavedSizeButNotTheP
     EXPECT_NE(second->pos(), QPoint(123, 77));
     auto alone = open(0, false);
     EXPECT_EQ(alone->pos(), QPoint(123, 77));
+}
+
+TEST_F(PositionFrameTest, MaximisingWritesTheNormalPlaceFirst) {
+    frame->move(40, 50);
+    frame->resize(700, 300);
+    QApplication::processEvents();
+    const std::string expected = tvl::frames::FormatWindowPos(frame->WindowPlaceNow());
+    frame->showMaximized();
+    QApplication::processEvents();
+    for (const char* section : {"PositionSummary-1", "PositionSummary-0"}) {
+        EXPECT_EQ(GetPrivateProfileString(section, "WindowPos", "", file.c_str()), expected) << section;
+    }
 }
 
 TEST_F(PositionFrameTest, TheStoredColumnOrderIsShownAndSavedBack) {
