@@ -24,6 +24,7 @@ enum PsCommand : unsigned {
     kAllocate = 33202, kFees = 33173, kSettings = 33175,
     kEditCondition = 32846, kRemoveCondition = 32847, kFilterOnCell = 33203, kClearFilter = 33177,
     kLoadFilter = 33182, kSaveFilter = 33183, kSaveFilterAs = 33184, kReloadFilter = 32875,
+    kRowEntry = 32775, kRowDepth = 32797, kRowTas = 32808, kRowChart = 32817, kRowStockChart = 33394,
     kCopy = 57634, kSelectAll = 57642, kPrint = 57607, kPrintDirect = 57608, kPrintPreview = 57609,
 };
 

@@ -831,12 +831,19 @@ PsCommandState CPositionSummaryFrame::CommandState() const {
     return st;
 }
 
-bool CPositionSummaryFrame::IsCommandEnabled(unsigned id) const { return commands_->IsEnabled(id, CommandState()); }
+bool CPositionSummaryFrame::IsCommandEnabled(unsigned id) const {
+    // The windows for the selected row need one row with a position record behind it.
+    if (id == kRowEntry || id == kRowDepth || id == kRowTas || id == kRowChart || id == kRowStockChart) {
+        const CPosRow* one = model_.GetSelectedRow();
+        return one != nullptr && one->Pos != nullptr;
+    }
+    return commands_->IsEnabled(id, CommandState());
+}
 
 bool CPositionSummaryFrame::OnCommand(unsigned id) {
     ReadSelectionFromView();
     // The frame's windows for the selected row: order entry, depth, time and sales, charts.
-    if (id == 32775 || id == 32797 || id == 32808 || id == 32817 || id == 33394) {
+    if (id == kRowEntry || id == kRowDepth || id == kRowTas || id == kRowChart || id == kRowStockChart) {
         const CPosRow* r = model_.GetSelectedRow();
         if (r == nullptr || r->Pos == nullptr)
             return false;
@@ -845,19 +852,19 @@ bool CPositionSummaryFrame::OnCommand(unsigned id) {
         const std::string chart =
             r->Quote == nullptr ? std::string() : p.Instrument == 'O' ? r->Quote->Underlying() : r->Quote->Sym;
         switch (id) {
-        case 32775:
-        case 32797:
+        case kRowEntry:
+        case kRowDepth:
             if (p.Instrument == 'O')
                 sh.OpenOptionsOe(p.Sym, {}, {}, 0);
             else if (p.Instrument == 'F')
                 sh.OpenDome(p.Sym, {}, {}, 0);
-            else if (id == 32775)
+            else if (id == kRowEntry)
                 sh.OpenLevelOne(p.Sym, {}, p.Acct, 0, r->Quote);
             else
                 sh.OpenLevelTwo(p.Sym);
             return true;
-        case 32808: sh.OpenTas(r->QuoteKey); return true;
-        case 32817: if (!chart.empty()) sh.StartChart(chart); return true;
+        case kRowTas: sh.OpenTas(r->QuoteKey); return true;
+        case kRowChart: if (!chart.empty()) sh.StartChart(chart); return true;
         default: if (!chart.empty()) sh.OpenStockChart(chart); return true;
         }
     }
@@ -1022,12 +1029,19 @@ QMenu* CPositionSummaryFrame::BuildContextMenu() {
     };
     // The command texts come from the menu resource, which this build does not carry: plain names.
     const Item items[] = {
+        {kRowEntry, "Order Entry"}, {kRowDepth, "Depth"}, {kRowTas, "Time and Sales"}, {kRowChart, "Chart"},
+        {kRowStockChart, "Stock Chart"}, {0, nullptr},
         {kOpenMonitor, "Orders and Trades"}, {kCloseWhole, "Close Position"}, {kCloseHalf, "Close Half"},
         {kCloseQuarter, "Close Quarter"}, {0, nullptr}, {kOpenBuy, "Buy"}, {kOpenSell, "Sell"}, {kOpenShort, "Short"},
         {0, nullptr}, {kClose100, "Close at Market"}, {kClose75, "Close 75%"}, {kClose50, "Close 50%"},
-        {kClose25, "Close 25%"}, {kCloseAll, "Close All"}, {kCloseLongs, "Close Longs"}, {kCloseShorts, "Close Shorts"},
-        {0, nullptr}, {kCancelAll, "Cancel Orders"}, {kCancelAccount, "Cancel Account Orders"},
-        {kCancelGroup, "Cancel Group Orders"}, {0, nullptr}, {kInsertSeparator, "Insert Separator"},
+        {kClose25, "Close 25%"}, {kCloseMoc, "Close Market on Close"}, {kClosePriced, "Close Priced"},
+        {kCloseAll, "Close All"}, {kCloseAllMoc, "Close All Market on Close"}, {kCloseAllPriced, "Close All Priced"},
+        {kCloseLongs, "Close Longs"}, {kCloseShorts, "Close Shorts"}, {kCloseCalls, "Close Calls"},
+        {kClosePuts, "Close Puts"}, {0, nullptr}, {kCancelAll, "Cancel Orders"}, {kCancelBuys, "Cancel Buys"},
+        {kCancelSells, "Cancel Sells"}, {kCancelClass3, "Cancel Shorts"}, {kCancelClass4, "Cancel Sells/Shorts"},
+        {kCancelAccount, "Cancel Account Orders"}, {kCancelGroup, "Cancel Group Orders"}, {0, nullptr},
+        {kLinkSymbol, "Link Symbol"}, {kSymbolToAll, "Symbol to All Windows"}, {0, nullptr},
+        {kInsertSeparator, "Insert Separator"},
         {kDeleteSeparator, "Delete Separator"}, {kMoveUp, "Move Up"}, {kMoveDown, "Move Down"},
         {kHideRows, "Hide Rows"}, {kShowHidden, "Show Hidden Rows"}, {0, nullptr},
         {kConversionReset, "Reset Conversion"}, {kExercise, "Exercise"}, {kAllocate, "Allocate"},
@@ -1233,6 +1247,22 @@ void CPositionSummaryFrame::closeEvent(QCloseEvent* e) {
         SaveViewSettings(false);
     }
     CBaseFrame::closeEvent(e);
+}
+
+// A save while minimised or maximised writes no place, so the normal place is written as the window
+// leaves it: a window moved and then maximised comes back where it was moved to.
+void CPositionSummaryFrame::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::WindowStateChange && !services_.settingsFile.empty()) {
+        constexpr Qt::WindowStates kNotNormal = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+        const bool wasNormal = !(static_cast<QWindowStateChangeEvent*>(e)->oldState() & kNotNormal);
+        if (wasNormal && (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
+            const std::string pos = tvl::frames::FormatWindowPos(WindowPlaceNow());
+            const char* file = services_.settingsFile.c_str();
+            WritePrivateProfileString(m_strSection.c_str(), "WindowPos", pos.c_str(), file);
+            WritePrivateProfileString("PositionSummary-0", "WindowPos", pos.c_str(), file);
+        }
+    }
+    CBaseFrame::changeEvent(e);
 }
 
 bool CPositionSummaryFrame::eventFilter(QObject* watched, QEvent* event) {

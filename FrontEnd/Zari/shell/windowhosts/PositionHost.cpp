@@ -202,7 +202,13 @@ public:
     {
         return RunOrderConfirm(m_Global, order, m_pFrame, description);
     }
-    const PosOrderSettings& OrderSettings() const override { return m_Settings; }
+    // Read afresh at every use, so an open window follows the settings sheet's OK. Equal texts are
+    // assigned in place, so a reference taken by an earlier call stays good.
+    const PosOrderSettings& OrderSettings() const override
+    {
+        m_Settings = OrderSettingsOf(m_Global);
+        return m_Settings;
+    }
     bool IsKnownAccount(const std::string& acct) override
     {
         CBaseCache* cache = m_Global.ClientCache();
@@ -275,7 +281,7 @@ public:
     std::string PositionAccount(const std::string& sym) override
     {
         CBaseCache* cache = m_Global.ClientCache();
-        const int byPos = m_Settings.AcctByPos;
+        const int byPos = OrderSettings().AcctByPos;
         if (!cache || sym.empty() || (byPos != 0 && byPos != 1))
             return {};
         return cache->GetMainAccount(sym, byPos == 1);
@@ -373,7 +379,7 @@ public:
         r.Percent = request.percent;
         r.MarketOnClose = request.marketOnClose;
         r.UsePriceDefaults = request.priced;
-        r.PriceDefaults = ClosePriceDefaultsOf(m_Settings);
+        r.PriceDefaults = ClosePriceDefaultsOf(OrderSettings());
         r.Sym = request.sym;
         r.Acct = request.acct;
         r.Dest = request.dest;
@@ -434,7 +440,7 @@ private:
 
     CGlobal& m_Global;
     tvl::positions::CCachePositionData m_Data;
-    PosOrderSettings m_Settings;
+    mutable PosOrderSettings m_Settings;
     // The position window's own order; a quote list's services are told theirs.
     AccountOrder m_AccountOrder = AccountOrder::SymbolFirst;
     CBaseFrame* m_pFrame = nullptr;

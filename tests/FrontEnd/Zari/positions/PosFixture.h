@@ -238,6 +238,8 @@ struct Shell : tvl::positions::IPosShell {
                       const CQuoteInfo*) override {
         opened.push_back("L1 " + sym + " " + side + " " + acct + " " + std::to_string(qty));
     }
+    void OpenLevelTwo(const std::string& sym) override { opened.push_back("L2 " + sym); }
+    void OpenTas(const std::string& sym) override { opened.push_back("TAS " + sym); }
     void OpenLoe(const std::string& action, const std::vector<std::string>& symbols) override {
         opened.push_back("LOE " + action + " " + std::to_string(symbols.size()));
     }

@@ -27,6 +27,7 @@
 #include <map>
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/frames/WindowPlace.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
 #include "FrontEnd/Zari/positions/ui/PsDialogHook.h"
@@ -547,6 +548,12 @@ TEST_F(PositionFrameTest, RightClickMenuEnablesByTheRowAndLeavesOutExercise) {
     EXPECT_TRUE(enabled.at(kCloseWhole));
     EXPECT_FALSE(enabled.at(kDeleteSeparator));
     EXPECT_FALSE(enabled.at(kShowHidden));
+    // Every close and cancel variant and both symbol links are offered, each by its own rule.
+    for (unsigned id : {kCloseMoc, kClosePriced, kCloseAllMoc, kCloseAllPriced, kCloseCalls, kClosePuts, kCancelBuys,
+                        kCancelSells, kCancelClass3, kCancelClass4, kSymbolToAll})
+        EXPECT_TRUE(enabled.count(id) == 1 && enabled.at(id)) << id;
+    ASSERT_EQ(enabled.count(kLinkSymbol), 1u);
+    EXPECT_FALSE(enabled.at(kLinkSymbol));  // the window is in no link group
     tvltest::SaveScreenshot(menu, "positions_context_menu");
     // Hiding from the menu takes the row out and offers to show it again.
     for (QAction* a : menu->actions())
@@ -555,6 +562,39 @@ TEST_F(PositionFrameTest, RightClickMenuEnablesByTheRowAndLeavesOutExercise) {
     EXPECT_EQ(frame->View()->model()->rowCount(), 1);
     EXPECT_TRUE(frame->IsCommandEnabled(kShowHidden));
     menu->close();
+}
+
+TEST_F(PositionFrameTest, TheRowMenuOpensTheWindowsOfTheSelectedRowAndOnlyForOneRow) {
+    auto rowMenu = [this](int row) {
+        const QRect r = frame->View()->visualRect(frame->View()->model()->index(row, 1));
+        QTest::mouseClick(frame->View()->viewport(), Qt::RightButton, {}, r.center());
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    };
+    auto action = [](QMenu* menu, unsigned id) -> QAction* {
+        for (QAction* a : menu->actions())
+            if (a->property("command").toUInt() == id)
+                return a;
+        return nullptr;
+    };
+    const int ibm = RowOf("IBM");
+    ClickRow(ibm);
+    QMenu* menu = rowMenu(ibm);
+    ASSERT_NE(menu, nullptr);
+    for (unsigned id : {kRowEntry, kRowDepth, kRowTas, kRowChart, kRowStockChart}) {
+        QAction* a = action(menu, id);
+        ASSERT_NE(a, nullptr) << id;
+        EXPECT_TRUE(a->isEnabled()) << id;
+    }
+    action(menu, kRowDepth)->trigger();
+    menu->close();
+    ASSERT_FALSE(shell.opened.empty());
+    EXPECT_EQ(shell.opened.back(), "L2 IBM");
+    ASSERT_TRUE(frame->OnCommand(kRowTas));
+    EXPECT_EQ(shell.opened.back(), "TAS IBM");
+    // With both rows selected there is no single row to open.
+    frame->View()->selectAll();
+    for (unsigned id : {kRowEntry, kRowDepth, kRowTas, kRowChart, kRowStockChart})
+        EXPECT_FALSE(frame->IsCommandEnabled(id)) << id;
 }
 
 TEST_F(PositionFrameTest, DialogCommandsGoToTheInstalledRunnerOnlyWhenTheirRuleHolds) {
@@ -762,6 +802,18 @@ TEST_F(PositionFrameTest, ASecondWindowFromTheTemplateGetsTheSavedSizeButNotTheP
     EXPECT_EQ(alone->pos(), QPoint(123, 77));
 }
 
+TEST_F(PositionFrameTest, MaximisingWritesTheNormalPlaceFirst) {
+    frame->move(40, 50);
+    frame->resize(700, 300);
+    QApplication::processEvents();
+    const std::string expected = tvl::frames::FormatWindowPos(frame->WindowPlaceNow());
+    frame->showMaximized();
+    QApplication::processEvents();
+    for (const char* section : {"PositionSummary-1", "PositionSummary-0"}) {
+        EXPECT_EQ(GetPrivateProfileString(section, "WindowPos", "", file.c_str()), expected) << section;
+    }
+}
+
 TEST_F(PositionFrameTest, TheStoredColumnOrderIsShownAndSavedBack) {
     WritePrivateProfileString("PositionSummary-2", "TraderCols", "4 0 1", file.c_str());
     PsFrameServices s;
@@ -930,6 +982,22 @@ TEST_F(PositionFrameTest, AHeaderRightClickShowsTheWindowMenuAndTheMenuCommandTo
     EXPECT_EQ(popups.size(), 5);
     EXPECT_EQ(popups.back().toStdString(), LoadResString(2615));
     EXPECT_EQ(commands, (std::vector<unsigned>{32893, 57665}));
+    // The window popup enables by the window's state: a normal window moves, sizes, minimises and
+    // maximises, and has nothing to restore.
+    QMenu* win = menu->actions().isEmpty() ? nullptr : [&]() -> QMenu* {
+        for (QAction* a : menu->actions())
+            if (a->menu() != nullptr && a->text().toStdString() == LoadResString(2615))
+                return a->menu();
+        return nullptr;
+    }();
+    ASSERT_NE(win, nullptr);
+    std::map<std::string, bool> winEnabled;
+    for (QAction* a : win->actions())
+        if (!a->isSeparator())
+            winEnabled[a->text().toStdString()] = a->isEnabled();
+    EXPECT_FALSE(winEnabled.at(LoadResString(2607)));
+    for (int id : {2608, 2609, 2610, 2611})
+        EXPECT_TRUE(winEnabled.at(LoadResString(id))) << id;
     tvltest::SaveScreenshot(menu, "positions_window_menu");
     menu->close();
     // Command 32804 takes the menu away and brings it back.

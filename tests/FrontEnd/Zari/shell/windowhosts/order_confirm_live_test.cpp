@@ -12,16 +12,21 @@
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
+#include "FrontEnd/Zari/oesettings/ui/OeSettingsSheet.h"
+#include "FrontEnd/Zari/oesettings/ui/SettingsPages.h"
 #include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
 #include "gui/format/CodeText.h"
 #include "platform/core/Profile.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/FrontEnd/Zari/shell/live/LevelTwoSteps.h"
+#include "tests/FrontEnd/Zari/shell/live/SheetPage.h"
 #include "tests/FrontEnd/Zari/shell/live/StationKeys.h"
 #include "tests/FrontEnd/Zari/shell/windowhosts/ConfirmAnswers.h"
 #include "tests/session/SessionSteps.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
@@ -233,4 +238,27 @@ TEST_F(PositionConfirmLive, PositionHotkeyAsksWithTheOrdersLineAndOkSends)
     QTest::keyClick(view, Qt::Key_F9);
     ASSERT_TRUE(PumpLive([&] { return confirm.seen.size() == 2 && Wire().size() == 1; }, 8000))
         << "OK did not send; last box: " << answers.LastText();
+
+    // The open window takes the sheet's OK: with confirmations switched off the hotkey sends at once.
+    bool driven = false;
+    tvltest::RunModalCommand<COeSettingsSheet>(frame, 32807, [&](COeSettingsSheet& sheet) {
+        CMessagesPage* page = tvltest::ShowSheetPage<CMessagesPage>(sheet);
+        ASSERT_NE(page, nullptr) << "no messages page";
+        auto* confirmBox = FindCtrlAs<QCheckBox>(page, 1300);
+        ASSERT_NE(confirmBox, nullptr);
+        ASSERT_TRUE(confirmBox->isChecked());
+        QTest::mouseClick(confirmBox, Qt::LeftButton, {}, QPoint(6, confirmBox->height() / 2));
+        ASSERT_FALSE(confirmBox->isChecked());
+        driven = true;
+        answers.SetDefault(IDNO);
+        QTest::mouseClick(FindCtrlAs<QPushButton>(&sheet, IDOK), Qt::LeftButton);
+    });
+    ASSERT_TRUE(driven);
+    answers.SetDefault(IDYES);  // the price check's question
+    ps->activateWindow();
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_F9);
+    EXPECT_TRUE(PumpLive([&] { return Wire().size() == 2; }, 8000))
+        << "the hotkey did not send; last box: " << answers.LastText();
+    EXPECT_EQ(confirm.seen.size(), 2u) << "the window still asks after the sheet switched confirmations off";
 }
