@@ -14,39 +14,15 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMetaObject>
-#include <QPointer>
-#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
 
-// The thread-caching allocator's own call, present when the program is linked with it.
-extern "C" void MallocExtension_ReleaseFreeMemory() __attribute__((weak));
-
 namespace tvl::frames {
 
 namespace {
 CFrameList* g_pFrameList = nullptr;
-
-// A closed window's memory goes back to the thread-caching allocator, which keeps the freed pages
-// as its own rather than handing them to the system: over a day of windows closed and opened the
-// resident memory would grow by what they held, while the program's heap in use stays level. A few
-// seconds after the last window of a burst closes, those free pages are handed back, once for the
-// burst (a layout closing twenty windows releases once, not twenty times).
-void ReleaseClosedWindowsMemorySoon()
-{
-    if (MallocExtension_ReleaseFreeMemory == nullptr || QCoreApplication::instance() == nullptr)
-        return;
-    static QPointer<QTimer> timer;
-    if (!timer) {
-        timer = new QTimer(QCoreApplication::instance());
-        timer->setSingleShot(true);
-        timer->setInterval(3000);
-        QObject::connect(timer, &QTimer::timeout, [] { MallocExtension_ReleaseFreeMemory(); });
-    }
-    timer->start();
-}
 
 void EraseFrom(std::vector<CBaseFrame*>& list, CBaseFrame* frame)
 {
@@ -114,7 +90,6 @@ void CFrameList::RemoveFrame(CBaseFrame* frame)
         m_Host.RemoveWindowSubscriptions(frame);
         m_Host.RemoveWindowFromSpreads(frame);
         EraseFrom(open, frame);
-        ReleaseClosedWindowsMemorySoon();
     }
     EraseFrom(m_Host.SlowTickFrames(), frame);
     EraseFrom(m_Host.FastTickFrames(), frame);
