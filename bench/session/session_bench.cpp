@@ -10,7 +10,7 @@
 // end of each run, TVL_SESSION_WIDGETS=1 the widgets by class (with how many carry a style sheet of their own) and each kind's window size, and TVL_SESSION_UNSKINNED=1 starts Zari
 // without its skin (no style sheet: what the sheet's rules cost); TVL_SESSION_UNPOLISH=1 (the hidden
 // widgets) or 2 (all) weighs what the style keeps for them, once the windows are open, and ends; --soak runs one flood for an hour (TVL_SOAK_MINUTES), printing the resident memory
-// every minute (TVL_SOAK_CHURN=n: n windows closed and opened again each minute).
+// every minute (TVL_SOAK_CHURN=n: n windows closed and opened again each minute; TVL_SOAK_IDLE=1: no flood).
 // What the bench itself holds in the process it measures is kept small (the probe, below): the
 // arrival stamps of the quotes each window has yet to paint, nine delay histograms in pages made at
 // their first count, and the floor's 20,000 frames in one buffer, about 2.5 MB together.
@@ -529,7 +529,10 @@ struct Session {
         ::setenv("HOME", dir.c_str(), 1);
         ::setenv("TVL_BINARY_DIR", TVL_BINARY_DIR, 0);
         // TVL_SESSION_REQUESTS=file: the server logs every request it takes there.
-        std::vector<std::string> serverArgs = {"--flood", std::to_string(rate)};
+        // A rate of 0: no flood, the windows held on the server's own quotes.
+        std::vector<std::string> serverArgs;
+        if (rate > 0)
+            serverArgs = {"--flood", std::to_string(rate)};
         if (const char* log = std::getenv("TVL_SESSION_REQUESTS"))
             serverArgs.insert(serverArgs.end(), {"--request-log", log});
         if (!server.Start(serverArgs, 12000, 18900))
@@ -854,7 +857,8 @@ int Soak()
 {
     App();
     const int minutes = EnvInt("TVL_SOAK_MINUTES", 60);
-    const int rate = EnvInt("TVL_SOAK_RATE", 50000);
+    // TVL_SOAK_IDLE=1: the windows held open with no flood (what a desk left alone holds).
+    const int rate = EnvInt("TVL_SOAK_IDLE", 0) != 0 ? 0 : EnvInt("TVL_SOAK_RATE", 50000);
     Probe probe;
     Probe::current = &probe;
     tvl::comms::g_DispatchedHook.store(&Probe::OnDispatched);

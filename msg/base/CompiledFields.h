@@ -96,11 +96,105 @@ template <class T, const auto& Defs, std::size_t I>
     }
 }
 
+// The room entry I takes at a run's cursor (FieldWriter::RunInt32 and the others), or 0 when it is
+// not written at one: a text's length has no bound, a hook or list holds the writer itself, and a
+// 64-bit integer or a double in a format without the short step goes out of line anyway.
+template <class T>
+constexpr std::size_t RunRoom(const FieldDef<T>& d) {
+    if (d.tag == 0 || MakeTagText(d.tag).n > 16)
+        return 0;
+    switch (d.kind) {
+    case Kind::Int:
+    case Kind::UInt: return 40;
+    case Kind::Char:
+    case Kind::Flag: return 24;
+    case Kind::Double: return !d.dfmt.fixed && d.dfmt.digits >= 1 && d.dfmt.digits <= 15 ? 56 : 0;
+    default: return 0;
+    }
+}
+
+// A run's room at most: a few entries a run, so that making its room seldom flushes the stage early.
+inline constexpr std::size_t kRunRoomUpTo = 240;
+
+// For each entry of a short table, the end of the run that starts there: the entries from it that
+// are written at a cursor, together within kRunRoomUpTo (the entry itself when it is not).
+template <class T, const auto& Defs>
+inline constexpr auto kRunEnds = [] {
+    constexpr std::size_t n = std::size(Defs);
+    std::array<std::size_t, n> ends{};
+    for (std::size_t i = 0; i < n; ++i) {
+        std::size_t j = i, room = 0;
+        while (j < n && RunRoom<T>(Defs[j]) != 0 && room + RunRoom<T>(Defs[j]) <= kRunRoomUpTo)
+            room += RunRoom<T>(Defs[j++]);
+        ends[i] = j;
+    }
+    return ends;
+}();
+
+// Entry I at a run's cursor p, by the same rules as EncodePlain: the cursor after it.
+template <class T, const auto& Defs, std::size_t I>
+[[gnu::always_inline]] inline char* EncodeRunAt(const T& obj, FieldWriter& w, char* p) {
+    constexpr const FieldDef<T>& d = Defs[I];
+    constexpr const ConstTagText& tag = kTagTexts<Defs>[I];
+    constexpr std::string_view tagEq(tag.s, tag.n);
+    constexpr WriteRule write = d.write;
+    if constexpr (d.kind == Kind::Int) {
+        const long long v = obj.*d.i32;
+        return WantsWrite(write, v, d.defInt) ? w.RunInt32(p, tagEq, static_cast<std::int32_t>(v)) : p;
+    } else if constexpr (d.kind == Kind::UInt) {
+        const long long v = obj.*d.u32;
+        return WantsWrite(write, v, d.defInt) ? w.RunUInt32(p, tagEq, static_cast<std::uint32_t>(v)) : p;
+    } else if constexpr (d.kind == Kind::Char) {
+        const char v = obj.*d.ch;
+        return v != 0 && (write == WriteRule::Always || v != static_cast<char>(d.defInt)) ? w.RunChar(p, tagEq, v) : p;
+    } else if constexpr (d.kind == Kind::Flag) {
+        const bool v = obj.*d.flag;
+        return write == WriteRule::Always || v != (d.defInt != 0) ? w.RunChar(p, tagEq, v ? '1' : '0') : p;
+    } else {
+        static_assert(d.kind == Kind::Double);
+        constexpr DoubleFormat f = d.dfmt;
+        const double v = obj.*d.dbl;
+        return WantsWrite(write, v, d.defDouble) ? w.RunDouble(p, tagEq, v, f) : p;
+    }
+}
+
+// Entries First to First + sizeof...(K) - 1, a run: their room made once, each written at the cursor.
+template <class T, const auto& Defs, std::size_t First, std::size_t... K>
+[[gnu::always_inline]] inline void EncodeRun(const T& obj, FieldWriter& w, std::index_sequence<K...>) {
+    constexpr std::size_t room = (RunRoom<T>(Defs[First + K]) + ...);
+    char* p = w.RunBegin(room);
+    if (p == nullptr) {
+        (EncodeCompiledAt<T, Defs, First + K>(obj, w), ...);
+        return;
+    }
+    ((p = EncodeRunAt<T, Defs, First + K>(obj, w, p)), ...);
+    w.RunEnd(p);
+}
+
+// A short table's entries from I: its runs at a cursor, the others one by one.
+template <class T, const auto& Defs, std::size_t I>
+[[gnu::always_inline]] inline bool EncodeCompiledFrom(const T& obj, FieldWriter& w) {
+    if constexpr (I == std::size(Defs)) {
+        return true;
+    } else if constexpr (constexpr std::size_t end = kRunEnds<T, Defs>[I]; end > I) {
+        EncodeRun<T, Defs, I>(obj, w, std::make_index_sequence<end - I>{});
+        return EncodeCompiledFrom<T, Defs, end>(obj, w);
+    } else {
+        if (!EncodeCompiledAt<T, Defs, I>(obj, w))
+            return false;
+        return EncodeCompiledFrom<T, Defs, I + 1>(obj, w);
+    }
+}
+
 template <class T, const auto& Defs, std::size_t... I>
 [[gnu::always_inline]] inline bool EncodeCompiledFields(const T& obj, FieldWriter& w, std::index_sequence<I...>) {
     w.BeginStage();
-    if (!(EncodeCompiledAt<T, Defs, I>(obj, w) && ...))
+    if constexpr (sizeof...(I) <= kInlineIntegersUpTo) {
+        if (!EncodeCompiledFrom<T, Defs, 0>(obj, w))
+            return false;
+    } else if (!(EncodeCompiledAt<T, Defs, I>(obj, w) && ...)) {
         return false;
+    }
     w.EndStage();
     return w.ok();
 }

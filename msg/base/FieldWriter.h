@@ -67,6 +67,56 @@ public:
             EntryInteger(tagEq, v);
     }
     void EntryChar(std::string_view tagEq, char c);
+    // A compiled walk's run of number and char entries, written at a cursor the caller keeps in a
+    // register: room for n characters made once (the stage flushed first when it lacks them), and
+    // the stage's length stored once at the run's end. Kept in the writer, the length would be
+    // stored and read again through memory between every two entries, one chain of them. Null when
+    // not staging or n is more than the stage holds.
+    char* RunBegin(std::size_t n) { return StageRoom(n); }
+    void RunEnd(char* p) { staged_ = static_cast<std::size_t>(p - stage_); }
+    // The entries at a run's cursor p, as EntryInt32, EntryUInt32, EntryChar and EntryDouble write
+    // them, each within the room those take (40, 40, 24 and 56 characters; tagEq's storage 16
+    // characters, at most 16 of them): the cursor after the entry. A value the inline step does not
+    // take goes to the general writer, which may flush, so the cursor is read again after it.
+    [[gnu::always_inline]] char* RunInt32(char* p, std::string_view tagEq, std::int32_t v) {
+        const std::uint32_t a = v < 0 ? 0u - static_cast<std::uint32_t>(v) : static_cast<std::uint32_t>(v);
+        if (a < 10000u)
+            return PutSmallInteger(p, tagEq, a, v < 0);
+        RunEnd(p);
+        EntryInteger(tagEq, v);
+        return stage_ + staged_;
+    }
+    [[gnu::always_inline]] char* RunUInt32(char* p, std::string_view tagEq, std::uint32_t v) {
+        if (v < 10000u)
+            return PutSmallInteger(p, tagEq, v, false);
+        RunEnd(p);
+        EntryInteger(tagEq, v);
+        return stage_ + staged_;
+    }
+    [[gnu::always_inline]] char* RunChar(char* p, std::string_view tagEq, char c) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u != '~' && u != 0x7F) {
+            PutTag(p, tagEq);
+            p[tagEq.size()] = c;
+            p[tagEq.size() + 1] = '~';
+            return p + tagEq.size() + 2;
+        }
+        RunEnd(p);
+        Char(tagEq, c);
+        return stage_ + staged_;
+    }
+    // For a format EntryDouble takes in its short step (not fixed, 1 to 15 digits).
+    [[gnu::always_inline]] char* RunDouble(char* p, std::string_view tagEq, double v, DoubleFormat f) {
+        PutTag(p, tagEq);
+        const double x = v != 0.0 && f.offset ? v + 1e-15 : v;
+        if (char* end = tvl::shortg::WriteShortG6(p + tagEq.size(), x, f.digits)) {
+            *end = '~';
+            return end + 1;
+        }
+        RunEnd(p);
+        EntryDoubleOther(tagEq, v, f);
+        return stage_ + staged_;
+    }
     // A table entry's double: the tag's 16 characters copied whole, the text written in place; a
     // usual price in one inline step (shortg::WriteShortG6), any other value out of line.
     void EntryDouble(std::string_view tagEq, double v, DoubleFormat f);
@@ -135,8 +185,22 @@ private:
         const std::size_t t = tagEq.size();
         if (a >= 10000u || !staging_ || t > 16 || kStage - staged_ < 40)
             return false;
-        char* p = stage_ + staged_;
-        std::memcpy(p, tagEq.data(), 16);
+        staged_ = static_cast<std::size_t>(PutSmallInteger(stage_ + staged_, tagEq, a, negative) - stage_);
+        return true;
+    }
+    // The tag's text at p: its first 8 bytes when it fits them (one store for a table's constant
+    // tag), else its 16.
+    [[gnu::always_inline]] static void PutTag(char* p, std::string_view tagEq) {
+        if (tagEq.size() <= 8)
+            std::memcpy(p, tagEq.data(), 8);
+        else
+            std::memcpy(p, tagEq.data(), 16);
+    }
+    // "<tag>=<digits of a>~" at p, a under 10,000, with a '-' first when negative: the end.
+    [[gnu::always_inline]] static char* PutSmallInteger(char* p, std::string_view tagEq, std::uint32_t a,
+                                                        bool negative) {
+        const std::size_t t = tagEq.size();
+        PutTag(p, tagEq);
         p += t;
         *p = '-';
         p += negative ? 1 : 0;
@@ -150,8 +214,7 @@ private:
             p += 2;
         }
         *p++ = '~';
-        staged_ = static_cast<std::size_t>(p - stage_);
-        return true;
+        return p;
     }
     // One integer field, signed or not: staged when there is room, else straight to the text.
     template <class V>

@@ -59,8 +59,11 @@ inline constexpr double kShortTolerance[] = {2.5e-2,  2.5e-3,  2.5e-4,  2.5e-5, 
     const double r = std::fabs(v) * 1e6;
     if (!(r < kPow10[precision]))
         return nullptr;
-    const auto m = static_cast<std::uint64_t>(r + 0.5);
-    if (!(std::fabs(r - static_cast<double>(m)) <= static_cast<double>(m) * kShortTolerance[precision]) ||
+    // r < 10^15: the signed conversions, which take one instruction each way (the unsigned ones a
+    // test and a branch more).
+    const auto m = static_cast<std::uint64_t>(static_cast<std::int64_t>(r + 0.5));
+    const auto md = static_cast<double>(static_cast<std::int64_t>(m));
+    if (!(std::fabs(r - md) <= md * kShortTolerance[precision]) ||
         m >= static_cast<std::uint64_t>(kIntPow10[precision]) || m < 100)
         return nullptr;
     const std::uint64_t whole = m / 1000000u;

@@ -191,6 +191,46 @@ TEST(EncodeWalk, SkipsAndStagingGiveTheFieldByFieldText) {
     }
 }
 
+// The compiled walk writes a run of numbers and chars at a cursor after making the run's room once:
+// whatever the stage holds when a run starts (a base part, texts before it), and with values the
+// inline steps hand to the general writer inside a run, the text is the field-by-field one.
+TEST(EncodeWalk, CompiledRunsAtEveryFillOfTheStage) {
+    CWalkProbe p;
+    p.IntDefault = 4321;
+    p.IntMinusOne = 2147483647;
+    p.IntNonNegative = 5;
+    p.IntPositive = 99;
+    p.IntNonZero = -10000;
+    p.IntAlways = 7;
+    p.WordDefault = 9999;
+    p.WordHigh = 10000;
+    p.WordNonZero = 1;
+    p.CharDefault = 'B';
+    p.CharAlways = 'Y';
+    p.FlagDefault = true;
+    p.FlagTrue = false;
+    p.DblDefault = 101.25;
+    p.DblMinusOne = 1.0 / 3;
+    p.DblNonNegative = 1e300;
+    p.DblNonZero = -0.5;
+    p.DblG12 = 123456.789;
+    p.DblF4 = 2.5;
+    p.DblNoOffset = 0.1;
+    p.TextAfterHook = "Z";
+    bool ok = false;
+    const std::string want = FieldByField(p, ok);
+    ASSERT_TRUE(ok);
+    for (std::size_t fill = 0; fill < 512; ++fill) {
+        const std::string head(fill, 'h');
+        std::string out;
+        tvl::msg::FieldWriter w(out);
+        w.BeginStage();
+        w.StageRaw(head);
+        ASSERT_TRUE(tvl::msg::EncodeFieldsCompiled<kWalkProbeFields>(p, w)) << fill;
+        ASSERT_EQ(out, head + want) << fill;
+    }
+}
+
 TEST(EncodeWalk, HookSeesEveryFieldBeforeIt) {
     CWalkProbe p;
     p.TextEmpty = "A1";

@@ -43,6 +43,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QPushButton>
 #include <QWindow>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
